@@ -1,0 +1,131 @@
+#include "basic/text.h"
+
+#include <algorithm>
+
+namespace quorva {
+
+std::string LTrim(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+std::string RTrim(std::string_view text) {
+  const auto last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+std::string Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos)
+    return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+namespace {
+std::string RemoveChars(std::string_view text, std::string_view unwanted) {
+  std::string result;
+  result.reserve(text.size());
+  for (char c : text) {
+    if (unwanted.find(c) == std::string_view::npos)
+      result.push_back(c);
+  }
+  return result;
+}
+}  // namespace
+
+std::string StripLineBreaks(std::string_view text) {
+  return RemoveChars(Trim(text), "\r\n");
+}
+
+std::string StripQuotes(std::string_view text) {
+  return RemoveChars(text, "\"");
+}
+
+std::string StripParentheses(std::string_view text) {
+  return RemoveChars(text, "()");
+}
+
+std::string KeepPrintable(std::string_view text) {
+  std::string result;
+  for (char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 33 && code <= 126)
+      result.push_back(c);
+  }
+  return result;
+}
+
+char UpperChar(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  if (code >= 'a' && code <= 'z')
+    return static_cast<char>(code - 32);
+  // Windows-1252: the accented small letters of the upper half (not the division sign),
+  // and the four small letters whose capitals sit in the 0x80 row.
+  if (code >= 0xE0 && code <= 0xFE && code != 0xF7)
+    return static_cast<char>(code - 32);
+  switch (code) {
+    case 0x9A:
+      return static_cast<char>(0x8A);  // s caron
+    case 0x9C:
+      return static_cast<char>(0x8C);  // oe
+    case 0x9E:
+      return static_cast<char>(0x8E);  // z caron
+    case 0xFF:
+      return static_cast<char>(0x9F);  // y diaeresis
+    default:
+      return c;
+  }
+}
+
+std::string UCase(std::string_view text) {
+  std::string result(text);
+  std::transform(result.begin(), result.end(), result.begin(), UpperChar);
+  return result;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return UpperChar(x) == UpperChar(y);
+         });
+}
+
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
+}
+
+std::string_view Left(std::string_view text, std::size_t count) {
+  return text.substr(0, count);
+}
+
+std::string_view Right(std::string_view text, std::size_t count) {
+  return count >= text.size() ? text : text.substr(text.size() - count);
+}
+
+std::string_view Mid(std::string_view text, std::size_t start) {
+  if (start == 0 || start > text.size())
+    return {};
+  return text.substr(start - 1);
+}
+
+std::string_view Mid(std::string_view text, std::size_t start, std::size_t count) {
+  return Mid(text, start).substr(0, count);
+}
+
+std::size_t InStr(std::string_view text, std::string_view needle, std::size_t start) {
+  if (start == 0 || start > text.size() + 1)
+    return 0;
+  const auto found = text.find(needle, start - 1);
+  return found == std::string_view::npos ? 0 : found + 1;
+}
+
+}  // namespace quorva
+
+namespace quorva {
+
+void SortByCharacterCodes(std::vector<std::string>& texts) {
+  // std::string compares its bytes as unsigned char, which is the order of character codes.
+  std::sort(texts.begin(), texts.end());
+}
+
+}  // namespace quorva

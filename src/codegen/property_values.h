@@ -1,0 +1,38 @@
+// Property values as the generators write and compare them: surface defaults, coordinates in
+// a surface's ScaleMode, DrawStyle values and the comparison rules.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "formfile/surface_properties.h"
+
+namespace quorva {
+
+enum class SurfaceKind { Form, PictureBox };
+
+// Fills every empty field with the value a form or picture box has when its block does not
+// list the property. Only the form's surface gets an AutoRedraw default.
+void ApplySurfaceDefaults(SurfaceProperties& surface, SurfaceKind kind);
+
+// The value, taken as twips, in the units of the ScaleMode (the number before its comment):
+// the value text unchanged for twips (1) and user scales; otherwise the converted number as
+// Str$ writes it, with the precision Basic computes it in.
+std::string ConvertTwipsToScale(std::string_view valueText, std::string_view scaleModeText,
+                                float twipsPerPixel);
+
+// The DrawStyle, with its comment, that draws a Line's or Shape's BorderStyle (its first
+// character after trimming); empty for a BorderStyle that names none.
+std::string BorderStyleToDrawStyle(std::string_view borderStyleText);
+
+// The four ways a control's value is compared with its surface's.
+// ScaleMode and DrawStyle: the first characters agree (two empty texts agree).
+bool SameFirstCharacter(std::string_view a, std::string_view b);
+// Colours, sizes, modes and truth values: Val of both agree.
+bool SameNumber(std::string_view a, std::string_view b);
+// FontName: equal ignoring letter case (quotes kept).
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+// ForeColor: equal to the letter.
+bool SameTextExactly(std::string_view a, std::string_view b);
+
+}  // namespace quorva

@@ -1,0 +1,23 @@
+// Reading one control's description from a form file open just after its Begin line.
+#pragma once
+
+#include <string>
+
+#include "platform/lines.h"
+
+namespace quorva {
+
+// The control's Index value (trimmed), read from the lines ahead; empty when a line with
+// END at position 1 or 2 comes first or the file ends. The lines read are consumed. A line
+// counts as the Index line when INDEX stands at position 1, 2 or 3 of it (TabIndex does not).
+std::string ReadIndexAhead(LineReader& form);
+
+// The control's remaining lines up to and including its End line, each exactly as read and
+// followed by LB; empty when the file ends first.
+std::string ReadControlBlock(LineReader& form);
+
+// "(" + the Index value + ")" of a text returned by ReadControlBlock, or empty when no line of
+// it has the property name Index.
+std::string ControlIndexSuffix(const std::string& blockText);
+
+}  // namespace quorva

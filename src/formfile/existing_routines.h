@@ -1,0 +1,21 @@
+// The support routines that a form's code already holds.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace quorva {
+
+struct ExistingRoutines {
+  bool hasDrawRndedRect = false;
+  bool hasDrawRndedRectPic = false;
+  bool hasUntToPxl = false;
+  bool hasUntToPxlPic = false;
+};
+
+// Looks through the whole form file for the headers of the generated support routines (a
+// form converted before holds them). An unopenable file ends the program.
+ExistingRoutines ScanExistingRoutines(Platform& platform, const std::string& formPath);
+
+}  // namespace quorva

@@ -1,0 +1,45 @@
+#include "formfile/form_header.h"
+
+#include "basic/text.h"
+
+namespace quorva {
+
+namespace {
+void ReportFailure(Platform& platform, FileError error, const std::string& formPath) {
+  std::string text(ErrorText(error));
+  text += std::string(LB) + std::string(LB) + "Unable to Open the Form File " + formPath +
+          " in order to perform Search/Replace operation on old code references to controls that "
+          "no longer exist.";
+  platform.dialogs.Message(text);
+}
+}  // namespace
+
+std::optional<LineReader> CopyFormHeader(Platform& platform, const std::string& formPath,
+                                         OutputFile& output) {
+  FileResult<LineReader> form = OpenForInput(platform.files, formPath);
+  if (!form.ok()) {
+    ReportFailure(platform, form.error, formPath);
+    return std::nullopt;
+  }
+  int depth = 0;
+  bool formBlockStarted = false;
+  std::string line;
+  while (form.value.ReadLine(line)) {
+    const std::string upper = UCase(LTrim(line));
+    if (upper.starts_with("BEG") && upper.starts_with("BEGIN ")) {
+      ++depth;
+      formBlockStarted = true;
+    } else if (upper.starts_with("END")) {
+      --depth;
+    }
+    if (const FileError error = WriteLine(output, line); error != FileError::None) {
+      ReportFailure(platform, error, formPath);
+      return std::nullopt;
+    }
+    if (formBlockStarted && depth == 0)
+      break;
+  }
+  return std::move(form.value);
+}
+
+}  // namespace quorva

@@ -1,0 +1,77 @@
+// Access to files and directories with the semantics of the DOS file system that Visual Basic
+// projects come from. Paths are native; a directory path may end with "/".
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_error.h"
+#include "platform/lines.h"
+
+namespace quorva {
+
+// The value of a file operation, or the error that stopped it.
+template <typename T>
+struct FileResult {
+  T value{};
+  FileError error = FileError::None;
+  bool ok() const { return error == FileError::None; }
+};
+
+// A file open for writing. Text written to it is passed through unchanged.
+class OutputFile {
+ public:
+  virtual ~OutputFile() = default;
+  virtual FileError Write(std::string_view bytes) = 0;
+  // Flushes and closes; an error here means the data may not all have reached the disk.
+  virtual FileError Close() = 0;
+};
+
+// Writes text followed by CR LF, the line ending of every text file Quorva writes.
+FileError WriteLine(OutputFile& file, std::string_view text);
+
+enum class WriteMode { Replace, Append };
+
+struct DirectoryEntry {
+  std::string name;
+  bool isDirectory = false;
+};
+
+// Every lookup of an existing file or directory is case-insensitive within its directory, an
+// exact match first; a name that matches nothing is used as given (new files are created with
+// the name as the caller spells it).
+class Files {
+ public:
+  virtual ~Files() = default;
+
+  // The whole contents of a file.
+  virtual FileResult<std::string> ReadFile(const std::string& path) = 0;
+  // Opens a file for writing, creating it or (Replace) emptying it first.
+  virtual FileResult<std::unique_ptr<OutputFile>> OpenOutput(const std::string& path,
+                                                             WriteMode mode) = 0;
+  // True when a regular file exists at the path.
+  virtual bool FileExists(const std::string& path) = 0;
+  virtual bool DirectoryExists(const std::string& path) = 0;
+  // Copies a file's bytes; the target is replaced when it exists.
+  virtual FileError CopyFile(const std::string& from, const std::string& to) = 0;
+  virtual FileError RemoveFile(const std::string& path) = 0;
+  // Renames a file, replacing the target when it exists.
+  virtual FileError RenameFile(const std::string& from, const std::string& to) = 0;
+  virtual FileError MakeDirectory(const std::string& path) = 0;
+  // Removes an empty directory.
+  virtual FileError RemoveDirectory(const std::string& path) = 0;
+  // The entries of a directory (without "." and ".."), sorted by name.
+  virtual FileResult<std::vector<DirectoryEntry>> ListDirectory(const std::string& path) = 0;
+  // The path as it exists on disk after the case-insensitive lookup of each component (the
+  // path as given where nothing matches).
+  virtual std::string ActualPath(const std::string& path) = 0;
+};
+
+// Reads a text file's lines (CR LF, lone CR and lone LF end a line).
+FileResult<LineReader> OpenForInput(Files& files, const std::string& path);
+// Reads a text file's lines the way Basic's Line Input does (see SplitBasicLines).
+FileResult<LineReader> OpenForLineInput(Files& files, const std::string& path);
+
+}  // namespace quorva

@@ -1,0 +1,18 @@
+// The outside world as the engine sees it: every interface it reaches through.
+#pragma once
+
+#include "platform/dialogs.h"
+#include "platform/dos_paths.h"
+#include "platform/files.h"
+#include "platform/program_end.h"
+
+namespace quorva {
+
+struct Platform {
+  Dialogs& dialogs;
+  Files& files;
+  const DriveTable& drives;
+  ProgramExit& programExit;
+};
+
+}  // namespace quorva
