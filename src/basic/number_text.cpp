@@ -1,6 +1,7 @@
 #include "basic/number_text.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,18 +16,40 @@ struct Decimal {
   int exponent = 0;    // value = 0.d1d2d3... * 10^(exponent + 1)
 };
 
-// Rounds a positive value to the given number of significant digits.
+// Rounds a positive value to the given number of significant digits, an exact half upwards.
+// Rounding works on the exact decimal expansion (printf-style rounding would send a half to
+// the even digit); a double has at most 767 significant digits.
 Decimal ToDecimal(double value, int significant) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, value);
-  const std::string_view text = buffer;
+  char buffer[800];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 770).ptr;
+  const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
   const auto e = text.find('e');
-  Decimal result;
+  std::string all;
   for (char c : text.substr(0, e)) {
     if (c != '.')
-      result.digits.push_back(c);
+      all.push_back(c);
   }
-  result.exponent = std::atoi(buffer + e + 1);
+  Decimal result;
+  const char* exponent = buffer + e + 1;
+  if (*exponent == '+')
+    ++exponent;
+  std::from_chars(exponent, end, result.exponent);
+
+  const auto count = static_cast<std::size_t>(significant);
+  result.digits = all.substr(0, count);
+  if (all.size() > count && all[count] >= '5') {
+    std::size_t i = count;
+    while (i > 0 && result.digits[i - 1] == '9')
+      result.digits[--i] = '0';
+    if (i == 0) {
+      result.digits.insert(result.digits.begin(), '1');
+      result.digits.pop_back();
+      ++result.exponent;
+    } else {
+      ++result.digits[i - 1];
+    }
+  }
   while (result.digits.size() > 1 && result.digits.back() == '0')
     result.digits.pop_back();
   return result;

@@ -1,0 +1,144 @@
+#include "platform/lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quorva {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(SplitLines, EndsLinesAtCrLf) {
+  EXPECT_EQ(SplitLines("one\r\ntwo\r\n"), (Lines{"one", "two"}));
+}
+
+TEST(SplitLines, EndsLinesAtLoneCr) {
+  EXPECT_EQ(SplitLines("one\rtwo\r"), (Lines{"one", "two"}));
+}
+
+TEST(SplitLines, EndsLinesAtLoneLf) {
+  EXPECT_EQ(SplitLines("one\ntwo\n"), (Lines{"one", "two"}));
+}
+
+TEST(SplitLines, MixedEndingsInOneFile) {
+  EXPECT_EQ(SplitLines("a\r\nb\nc\rd\r\n"), (Lines{"a", "b", "c", "d"}));
+}
+
+TEST(SplitLines, LfCrIsTwoLineEndings) {
+  EXPECT_EQ(SplitLines("a\n\rb"), (Lines{"a", "", "b"}));
+}
+
+TEST(SplitLines, EmptyLinesAreKept) {
+  EXPECT_EQ(SplitLines("a\r\n\r\n\nb\r\n"), (Lines{"a", "", "", "b"}));
+  EXPECT_EQ(SplitLines("\r\n"), (Lines{""}));
+}
+
+TEST(SplitLines, FinalLineWithoutEnding) {
+  EXPECT_EQ(SplitLines("one\r\ntwo"), (Lines{"one", "two"}));
+  EXPECT_EQ(SplitLines("single"), (Lines{"single"}));
+}
+
+TEST(SplitLines, EmptyContentsHaveNoLines) {
+  EXPECT_TRUE(SplitLines("").empty());
+}
+
+TEST(SplitLines, KeepsNulBytes) {
+  const Lines lines = SplitLines("a\0b\r\n\0\r\n"s);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "a\0b"s);
+  EXPECT_EQ(lines[1], "\0"s);
+}
+
+TEST(SplitLines, KeepsWindows1252Bytes) {
+  EXPECT_EQ(SplitLines("Caption = \"\xE9t\xE9\"\r\n"), (Lines{"Caption = \"\xE9t\xE9\""}));
+}
+
+TEST(SplitLines, VeryLongLine) {
+  const std::string longLine(100000, 'x');
+  const Lines lines = SplitLines(longLine + "\r\nshort\r\n");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], longLine);
+  EXPECT_EQ(lines[1], "short");
+}
+
+TEST(SplitBasicLines, CrEndsALine) {
+  EXPECT_EQ(SplitBasicLines("one\rtwo\r"), (Lines{"one", "two"}));
+}
+
+TEST(SplitBasicLines, LfAfterCrIsConsumed) {
+  EXPECT_EQ(SplitBasicLines("one\r\ntwo\r\n"), (Lines{"one", "two"}));
+}
+
+TEST(SplitBasicLines, LoneLfStaysInsideTheLine) {
+  EXPECT_EQ(SplitBasicLines("one\ntwo\r\nthree"), (Lines{"one\ntwo", "three"}));
+  EXPECT_EQ(SplitBasicLines("a\r\n\nb\r\n"), (Lines{"a", "\nb"}));
+}
+
+TEST(SplitBasicLines, FinalLineAndEmptyContents) {
+  EXPECT_EQ(SplitBasicLines("a\r\nb"), (Lines{"a", "b"}));
+  EXPECT_TRUE(SplitBasicLines("").empty());
+  EXPECT_EQ(SplitBasicLines("\r\n\r\n"), (Lines{"", ""}));
+}
+
+TEST(SplitBasicLines, KeepsNulBytes) {
+  EXPECT_EQ(SplitBasicLines("a\0b\r\n"s), (Lines{"a\0b"s}));
+}
+
+TEST(SplitTextAtLineBreaks, SplitsAtTheLineBreakLfCr) {
+  EXPECT_EQ(SplitTextAtLineBreaks("a\n\rb"), (Lines{"a", "b"}));
+}
+
+TEST(SplitTextAtLineBreaks, TextEndingInALineBreakGivesAnEmptyLastLine) {
+  EXPECT_EQ(SplitTextAtLineBreaks("a\n\rb\n\r"), (Lines{"a", "b", ""}));
+}
+
+TEST(SplitTextAtLineBreaks, DropsEveryCr) {
+  EXPECT_EQ(SplitTextAtLineBreaks("a\rb\r\nc"), (Lines{"ab", "c"}));
+}
+
+TEST(SplitTextAtLineBreaks, EmptyTextIsOneEmptyLine) {
+  EXPECT_EQ(SplitTextAtLineBreaks(""), (Lines{""}));
+  EXPECT_EQ(SplitTextAtLineBreaks("text"), (Lines{"text"}));
+}
+
+TEST(LineReader, ReadsLinesInOrderThenStops) {
+  LineReader reader(Lines{"one", "two"});
+  std::string line;
+  EXPECT_FALSE(reader.AtEnd());
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "one");
+  EXPECT_EQ(reader.Position(), 1u);
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "two");
+  EXPECT_TRUE(reader.AtEnd());
+  line = "unchanged";
+  EXPECT_FALSE(reader.ReadLine(line));
+  EXPECT_EQ(line, "unchanged");
+}
+
+TEST(LineReader, RewindAndSeek) {
+  LineReader reader(Lines{"a", "b", "c"});
+  std::string line;
+  reader.Seek(2);
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "c");
+  reader.Rewind();
+  EXPECT_EQ(reader.Position(), 0u);
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "a");
+  reader.Seek(10);  // past the end: stops at the end
+  EXPECT_EQ(reader.Position(), 3u);
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_EQ(reader.AllLines(), (Lines{"a", "b", "c"}));
+}
+
+TEST(LineReader, EmptyReaderIsAtEnd) {
+  LineReader reader;
+  std::string line;
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_FALSE(reader.ReadLine(line));
+}
+
+}  // namespace
+}  // namespace quorva
