@@ -58,7 +58,7 @@ Lines SplitTextAtLineBreaks(std::string_view text) {
 bool LineReader::ReadLine(std::string& line) {
   if (AtEnd())
     return false;
-  line = lines_[next_++];
+  line = (*lines_)[next_++];
   return true;
 }
 

@@ -1,7 +1,9 @@
 // Splitting file contents into lines, and reading lines one after another.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,23 +26,24 @@ Lines SplitBasicLines(std::string_view contents);
 // line, as writing it line by line does).
 Lines SplitTextAtLineBreaks(std::string_view text);
 
-// An open text file: its lines and the position of the next line to read.
+// An open text file: its lines and the position of the next line to read. Copies share the
+// lines, so a file read once can be walked by several readers.
 class LineReader {
  public:
-  LineReader() = default;
-  explicit LineReader(Lines lines) : lines_(std::move(lines)) {}
+  LineReader() : lines_(std::make_shared<const Lines>()) {}
+  explicit LineReader(Lines lines) : lines_(std::make_shared<const Lines>(std::move(lines))) {}
 
   // Reads the next line into line; false at the end of the file.
   bool ReadLine(std::string& line);
-  bool AtEnd() const { return next_ >= lines_.size(); }
+  bool AtEnd() const { return next_ >= lines_->size(); }
   // Goes back to the first line.
   void Rewind() { next_ = 0; }
   std::size_t Position() const { return next_; }
-  void Seek(std::size_t position) { next_ = position < lines_.size() ? position : lines_.size(); }
-  const Lines& AllLines() const { return lines_; }
+  void Seek(std::size_t position) { next_ = std::min(position, lines_->size()); }
+  const Lines& AllLines() const { return *lines_; }
 
  private:
-  Lines lines_;
+  std::shared_ptr<const Lines> lines_;
   std::size_t next_ = 0;
 };
 

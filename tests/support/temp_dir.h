@@ -19,6 +19,8 @@ class TempDir {
   std::string Write(std::string_view relativePath, std::string_view contents) const;
   // Reads a file's bytes; empty when it cannot be read.
   std::string Read(std::string_view relativePath) const;
+  // Reads any file's bytes; empty when it cannot be read.
+  static std::string ReadPath(const std::string& path);
 
  private:
   std::string path_;

@@ -1,0 +1,165 @@
+#include "codegen/caption_functions.h"
+
+#include "basic/number_text.h"
+#include "basic/text.h"
+#include "basic/val.h"
+#include "codegen/statement_text.h"
+#include "conversion/routine_names.h"
+#include "formfile/form_open.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr std::string_view kCaptionsFileMessage = "Not able to open the captions file.";
+const std::string kReadOnly = "\"Read_only!\"";
+
+void AddFunctionHeader(std::string& text, const std::string& name) {
+  AddStatement(text, 0, "Function " + name + " (NewCaption As String) As String");
+}
+
+void AddCaptionStatics(std::string& text, const std::string& rectName) {
+  AddStatement(text, 1, "Static " + rectName + "Capt As String");
+  AddStatement(text, 1, "Static BeenHere As Integer");
+  AddEmptyLine(text);
+}
+
+std::string ReturnExistingCaption(const std::string& name, const std::string& rectName) {
+  return name + "$ = " + rectName + "Capt$ 'return existing caption";
+}
+
+// The first call stores the design-time caption; a "Read_only!" call only reports it.
+void AddFirstCallAndReadOnly(std::string& text, const std::string& name,
+                             const std::string& rectName, const std::string& caption) {
+  AddStatement(text, 1, "If Not BeenHere% Then 'if first time thru, initialize caption");
+  AddStatement(text, 2, "BeenHere% = True");
+  AddStatement(text, 2, rectName + "Capt$ = " + caption);
+  AddStatement(text, 1, "End If");
+  AddEmptyLine(text);
+  AddStatement(text, 1, "If NewCaption$ = " + kReadOnly + " Then 'if read only...");
+  AddStatement(text, 2, ReturnExistingCaption(name, rectName));
+  AddStatement(text, 2, "Exit Function 'do not change the caption");
+  AddStatement(text, 1, "End If");
+  AddEmptyLine(text);
+}
+
+// Appends the function to the captions file, creating the file for the first function. Only
+// the pieces of text that end at a line break become lines.
+void AppendToCaptionsFile(Application& app, const std::string& text) {
+  const std::string& path = app.conversion.captionsFile;
+  const WriteMode mode =
+      app.platform.files.FileExists(path) ? WriteMode::Append : WriteMode::Replace;
+  FileResult<std::unique_ptr<OutputFile>> file = app.platform.files.OpenOutput(path, mode);
+  if (!file.ok())
+    EndForUnopenableFile(app.platform, file.error, kCaptionsFileMessage, path);
+  Lines lines = SplitTextAtLineBreaks(text);
+  lines.pop_back();  // the remainder after the last line break
+  FileError error = FileError::None;
+  for (const std::string& line : lines) {
+    error = WriteLine(*file.value, line);
+    if (error != FileError::None)
+      break;
+  }
+  const FileError closeError = file.value->Close();
+  if (error == FileError::None)
+    error = closeError;
+  if (error != FileError::None)
+    EndForUnopenableFile(app.platform, error, kCaptionsFileMessage, path);
+}
+
+}  // namespace
+
+std::string CaptionFunctionName(Application& app, const std::string& rectName) {
+  const std::string& path = app.conversion.captionsFile;
+  if (!app.platform.files.FileExists(path))
+    return rectName + "_Caption";
+  // The header's "FUNCTION " keeps the search to function names; the name follows it.
+  return MakeUniqueRoutineName(app.platform, "FUNCTION " + rectName + "_Caption", path).substr(9);
+}
+
+void WriteCaptionFunction(Application& app, const std::string& name, const DrawTextCaption& label) {
+  const std::string& r = label.rectName;
+  // An AutoSize label redraws at its new size, so it remembers the old one to erase.
+  const bool calcRect = label.autoSizeFlag.size() > 2;
+  std::string text;
+  AddFunctionHeader(text, name);
+  AddStatement(text, 1, "'This function receives a new caption and returns the old caption");
+  AddStatement(text, 1,
+               "'If " + kReadOnly + "is passed as a new caption, then the existing caption is");
+  AddStatement(text, 1,
+               "'returned, but the new caption is discarded, still leaving the old caption.");
+  AddEmptyLine(text);
+  AddStatement(text, 0,
+               "Dim hndBrush%, di%, LenTemp%, PrevScaleMode%, Pixels%, PrevUnitsToPixels!, Temp$");
+  AddEmptyLine(text);
+  AddCaptionStatics(text, r);
+  if (calcRect) {
+    AddStatement(text, 1, "Static OldLeft As Single 'need to remember prev. size");
+    AddStatement(text, 1, "Static OldTop As Single");
+    AddStatement(text, 1, "Static OldRight As Single");
+    AddStatement(text, 1, "Static OldBottom As Single");
+    AddEmptyLine(text);
+  }
+  AddFirstCallAndReadOnly(text, name, r, label.caption);
+  text += label.headText;
+  text += label.bodyText;
+  AddStatement(text, 1, ReturnExistingCaption(name, r));
+  AddStatement(text, 1, r + "Capt$ = NewCaption$ 'set static variable up for next time");
+  AddEmptyLine(text);
+  if (calcRect) {
+    AddStatement(text, 1, "OldLeft! = " + r + ".left * PrevUnitsToPixels! 'store current size");
+    AddStatement(text, 1, "OldTop! = " + r + ".top * PrevUnitsToPixels!");
+    AddStatement(text, 1, "OldRight! = " + r + ".right * PrevUnitsToPixels!");
+    AddStatement(text, 1, "OldBottom! = " + r + ".bottom * PrevUnitsToPixels!");
+    AddEmptyLine(text);
+  }
+  AddStatement(text, 0, "End Function");
+  AppendToCaptionsFile(app, text);
+}
+
+void WriteCaptionFunction(Application& app, const std::string& name, const PrintCaption& label) {
+  const std::string& r = label.rectName;
+  const std::string& s = label.surface;
+  const std::string right = NumberText(Val(label.left) + Val(label.width));
+  const std::string bottom = NumberText(Val(label.top) + Val(label.height));
+  // The room the caption has: the label's width less the margin Print leaves on its left.
+  const std::string room = NumberText(Val(label.width) - label.leftMargin, Digits::Single);
+  std::string text;
+  AddFunctionHeader(text, name);
+  AddStatement(text, 1, "'This function receives a new caption and returns whatever displays. If");
+  AddStatement(text, 1,
+               "'passed text won't fit, what DOES fit will be returned. If " + kReadOnly + " is");
+  AddStatement(text, 1, "'passed as a new caption, then the existing caption is returned (entire");
+  AddStatement(text, 1, "'text - not just what fits), but " + kReadOnly + " is discarded,");
+  AddStatement(text, 1, "'still leaving the old caption in place.");
+  AddEmptyLine(text);
+  AddCaptionStatics(text, r);
+  AddFirstCallAndReadOnly(text, name, r, label.caption);
+  AddStatement(text, 1, "'Erase old caption");
+  AddStatement(text, 1,
+               s + "Line(" + label.left + ", " + label.top + ")-(" + right + ", " + bottom + "), " +
+                   s + "BackColor, BF");
+  AddEmptyLine(text);
+  AddStatement(text, 1, r + "Capt$ = NewCaption$ 'put new caption into Static var.");
+  text += label.fontText;
+  AddStatement(text, 1,
+               "If " + s + "TextWidth(NewCaption$) > " + room + " Then 'if caption too long...");
+  AddStatement(text, 2,
+               "Do Until " + s + "TextWidth(NewCaption$) <= " + room + " 'Loop til it fits...");
+  // A right-aligned caption keeps its end, so characters go from the front.
+  if (label.alignFlag == "DT_RIGHT") {
+    AddStatement(text, 3,
+                 "NewCaption$ = Right$(NewCaption$, (Len(NewCaption$) - 1)) 'right aligned");
+  } else {
+    AddStatement(text, 3, "NewCaption$ = Left$(NewCaption$, (Len(NewCaption$) - 1)) 'left aligned");
+  }
+  AddStatement(text, 2, "Loop");
+  AddStatement(text, 1, "End If");
+  AddEmptyLine(text);
+  text += label.bodyText;
+  AddStatement(text, 1, name + "$ = NewCaption$ 'return what fits");
+  AddStatement(text, 0, "End Function");
+  AppendToCaptionsFile(app, text);
+}
+
+}  // namespace quorva

@@ -1,0 +1,432 @@
+#include "codegen/label_code.h"
+
+#include <array>
+
+#include "basic/number_text.h"
+#include "basic/text.h"
+#include "basic/val.h"
+#include "codegen/caption_functions.h"
+#include "codegen/label_finish.h"
+#include "codegen/label_settings.h"
+#include "codegen/pixel_scale.h"
+#include "codegen/print_style_label.h"
+#include "codegen/property_values.h"
+#include "codegen/statement_text.h"
+#include "codegen/three_d.h"
+#include "formfile/picture_box_properties.h"
+#include "formfile/property_line.h"
+
+namespace quorva {
+
+namespace {
+
+// The buffers of one label: its paint text and the two halves of its caption function.
+struct LabelTexts {
+  std::string paintIntro;  // the "'This code replaces" line
+  std::string paint;       // everything after it
+  std::string head;
+  std::string body;
+};
+
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+// Properties that drawn text cannot have, with the words of their warning.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kUnconvertible = {{
+    {"DRAGICON", " has a specified DragIcon: "},
+    {"DRAGMODE", " has a specified DragMode: "},
+    {"ENABLED", " has specified Enabled: "},
+    {"LINKITEM", " has a specified LinkItem: "},
+    {"LINKMODE", " has a specified LinkMode: "},
+    {"LINKTIMEOUT", " has a specified LinkTimeOut: "},
+    {"LINKTOPIC", " has a specified LinkTopic: "},
+    {"MOUSEPOINTER", " has a specified MousePointer: "},
+    {"VISIBLE", " has Visible = "},
+}};
+
+// The truth-value font properties: their key, the word of their statement, the surface field.
+struct FontFlag {
+  std::string_view key;
+  std::string_view word;
+  LabelProperty property;
+  std::string SurfaceProperties::*field;
+};
+constexpr std::array<FontFlag, 4> kFontFlags = {{
+    {"FONTBOLD", "FontBold", LabelProperty::FontBold, &SurfaceProperties::fontBold},
+    {"FONTITALIC", "FontItalic", LabelProperty::FontItalic, &SurfaceProperties::fontItalic},
+    {"FONTSTRIKETHRU", "FontStrikeThru", LabelProperty::FontStrikeThru,
+     &SurfaceProperties::fontStrikeThru},
+    {"FONTUNDERLINE", "FontUnderLine", LabelProperty::FontUnderline,
+     &SurfaceProperties::fontUnderline},
+}};
+
+void Warn(Application& app, const LabelSettings& label, std::string_view words,
+          const std::string& value) {
+  app.platform.dialogs.Message(label.name + std::string(words) + value + "." + std::string(LB) +
+                               std::string(LB) + "This property will not convert to code.");
+}
+
+std::string Coordinate(const std::string& value, const SurfaceProperties& surface, float tpp) {
+  if (Left(surface.scaleMode, 1) == "1") return value;
+  return ConvertTwipsToScale(value, surface.scaleMode, tpp);
+}
+
+// Reads one property line into the label's settings and buffers.
+void ReadProperty(Application& app, LabelSettings& label, const LabelSurface& surface,
+                  LabelTexts& texts, const std::string& key, const std::string& value) {
+  const SurfaceProperties& sp = *surface.properties;
+  const std::string& s = surface.qualifier;
+  for (const auto& [word, text] : kUnconvertible) {
+    if (key == word) return Warn(app, label, text, value);
+  }
+  for (const FontFlag& flag : kFontFlags) {
+    if (key != flag.key) continue;
+    if (Val(UCase(sp.*flag.field)) != Val(UCase(value))) {
+      const std::string statement = s + std::string(flag.word) + " = " + value;
+      AddLineAsIs(texts.paint, 1, statement);
+      AddLineAsIs(texts.head, 1, statement);
+      label.Changed(flag.property) = true;
+    }
+    label.Seen(flag.property) = true;
+    return;
+  }
+  if (key == "ALIGNMENT") {
+    const double alignment = Val(Left(value, 1));
+    if (alignment == 0) label.alignFlag = "DT_LEFT";
+    if (alignment == 1) label.alignFlag = "DT_RIGHT";
+    if (alignment == 2) label.alignFlag = "DT_CENTER";
+  } else if (key == "AUTOSIZE") {
+    label.autoSizeFlag = Val(Left(value, 2)) == -1 ? "DT_CALCRECT" : "";
+  } else if (key == "BACKCOLOR") {
+    if (Val(sp.backColor) != Val(value)) label.backColor = value;
+    label.backColorSeen = true;
+  } else if (key == "BACKSTYLE") {
+    label.backStyle = static_cast<int>(Val(Left(value, 1)));
+  } else if (key == "BORDERSTYLE") {
+    label.borderStyle = static_cast<int>(Val(Left(value, 1)));
+  } else if (key == "CAPTION") {
+    label.caption = value;
+  } else if (key == "DATAFIELD") {
+    label.dataField = Trim(StripQuotes(value));
+  } else if (key == "DATASOURCE") {
+    label.dataSource = Trim(StripQuotes(value));
+    label.dataBound = !label.dataField.empty() && !label.dataSource.empty();
+  } else if (key == "FONTNAME") {
+    if (UCase(sp.fontName) != UCase(value)) {
+      AddLineAsIs(texts.paint, 1, s + "FontName = " + value);
+      AddLineAsIs(texts.head, 1, s + "FontName = " + value);
+      label.Changed(LabelProperty::FontName) = true;
+    }
+    label.Seen(LabelProperty::FontName) = true;
+  } else if (key == "FONTSIZE") {
+    if (Val(sp.fontSize) != Val(StripQuotes(value))) {
+      AddLineAsIs(texts.paint, 1, s + "FontSize = " + value);
+      AddLineAsIs(texts.head, 1, s + "FontSize = " + value);
+      label.Changed(LabelProperty::FontSize) = true;
+    }
+    label.Seen(LabelProperty::FontSize) = true;
+  } else if (key == "FORECOLOR") {
+    if (sp.foreColor != value) {
+      AddLineAsIs(texts.paint, 1, s + "ForeColor = " + value);
+      AddLineAsIs(texts.body, 1, s + "ForeColor = " + value);
+      label.Changed(LabelProperty::ForeColor) = true;
+    }
+    label.Seen(LabelProperty::ForeColor) = true;
+  } else if (key == "HEIGHT") {
+    label.height = Coordinate(value, sp, app.twipsPerPixel);
+  } else if (key == "LEFT") {
+    label.left = Coordinate(value, sp, app.twipsPerPixel);
+  } else if (key == "TOP") {
+    label.top = Coordinate(value, sp, app.twipsPerPixel);
+  } else if (key == "WIDTH") {
+    label.width = Coordinate(value, sp, app.twipsPerPixel);
+  } else if (key == "TAG") {
+    label.tag = StripQuotes(value);
+    if (Contains(UCase(label.tag), "AUTOSIZE")) label.autoSizeFlag = "DT_CALCRECT";
+  } else if (key == "WORDWRAP") {
+    label.wrapFlag = Val(Left(value, 2)) == -1 ? "DT_WORDBREAK" : "DT_SINGLELINE";
+  }
+}
+
+void AddFrame(Application& app, const LabelSettings& label, const LabelSurface& surface) {
+  const std::string upperTag = UCase(label.tag);
+  if (!app.settings.threeDAllLabels && !Contains(upperTag, "3D")) return;
+  const bool recessed = !Contains(upperTag, "3D+");
+  const std::string reference = app.conversion.formPrefix + label.container;
+  AddThreeDFrame(app, reference, label.name, label.left, label.top, label.width, label.height,
+                 recessed, Val(surface.properties->drawWidth), surface.properties->scaleMode);
+  app.conversion.threeDGenerated = true;
+}
+
+// A label whose block lists no font property is drawn in bold 8.25 "MS Sans Serif": where the
+// surface differs, the label's code sets that font.
+void AddDefaultFont(LabelSettings& label, const LabelSurface& surface, LabelTexts& texts) {
+  const SurfaceProperties& sp = *surface.properties;
+  const auto add = [&](LabelProperty property, bool differs, const std::string& statement) {
+    if (label.Seen(property) || label.Changed(property) || !differs) return;
+    AddStatement(texts.paint, 1, surface.qualifier + statement);
+    AddStatement(texts.head, 1, surface.qualifier + statement);
+    label.Changed(property) = true;
+  };
+  const auto flagValue = [](const std::string& value) { return Val(Left(Trim(value), 2)); };
+  add(LabelProperty::FontBold, flagValue(sp.fontBold) != -1, "FontBold = -1 'True");
+  add(LabelProperty::FontItalic, flagValue(sp.fontItalic) != 0, "FontItalic = 0 'False");
+  add(LabelProperty::FontName, !Contains(Trim(sp.fontName), "MS Sans Serif"),
+      "FontName = \"MS Sans Serif\"");
+  add(LabelProperty::FontSize, !Contains(Trim(sp.fontSize), "8.25"), "FontSize = 8.25");
+  add(LabelProperty::FontStrikeThru, flagValue(sp.fontStrikeThru) != 0,
+      "FontStrikeThru = 0 'False");
+  add(LabelProperty::FontUnderline, flagValue(sp.fontUnderline) != 0, "FontUnderLine = 0 'False");
+}
+
+bool IsPrintStyle(const LabelSettings& label) {
+  return label.wrapFlag == "DT_SINGLELINE" && label.autoSizeFlag.empty() &&
+         !Contains(UCase(label.tag), "API");
+}
+
+// The DrawText-style statements from the RECT on (steps of the label after its names).
+void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
+                           const std::string& rectName, bool declareRect, LabelTexts& texts) {
+  const SurfaceProperties& sp = *surface.properties;
+  const std::string& s = surface.qualifier;
+  const std::string& r = rectName;
+  std::string& paint = texts.paint;
+  std::string& head = texts.head;
+  std::string& body = texts.body;
+  const std::string right = NumberText(Val(label.left) + Val(label.width));
+  const std::string bottom = NumberText(Val(label.top) + Val(label.height));
+  const bool autoSize = !label.autoSizeFlag.empty();
+
+  // The rectangle in pixels.
+  AddEmptyLine(paint);
+  if (declareRect) AddStatement(paint, 1, "Dim " + r + " As RECT");
+  AddEmptyLine(head);
+  AddStatement(head, 1, "Dim " + r + " As RECT");
+  for (std::string* text : {&paint, &head}) {
+    AddStatement(*text, 1, r + ".left = " + label.left + " / PrevUnitsToPixels!");
+    AddStatement(*text, 1, r + ".top = " + label.top + " / PrevUnitsToPixels!");
+    AddStatement(*text, 1, r + ".right = " + right + " / PrevUnitsToPixels!");
+    AddStatement(*text, 1, r + ".bottom = " + bottom + " / PrevUnitsToPixels!");
+    AddEmptyLine(*text);
+  }
+
+  // The caption.
+  AddStatement(paint, 1, "Temp$ = " + label.caption);
+  AddLineAsIs(paint, 1, "Temp$ = Trim$(Temp$)");
+  AddLineAsIs(paint, 1, "LenTemp% = Len(Temp$)");
+  AddStatement(body, 1, "Temp$ = NewCaption$");
+  AddLineAsIs(body, 1, "Temp$ = Trim$(Temp$)");
+  AddLineAsIs(body, 1, "LenTemp% = Len(Temp$)");
+
+  // A self-sizing label is measured first.
+  if (autoSize) {
+    for (std::string* text : {&paint, &body}) {
+      AddEmptyLine(*text);
+      AddLineAsIs(*text, 1,
+                  "'Because AUTOSIZE was TRUE for this label, DRAWTEXT will be called twice.");
+      AddStatement(*text, 1,
+                   "di% = DrawText%(" + s + "hDC, Temp$, LenTemp%, " + r + ", " + label.alignFlag +
+                       " Or " + label.autoSizeFlag + " Or " + label.wrapFlag + ")");
+    }
+  }
+
+  // The caption function erases the old caption first.
+  const std::string erase = "), " + sp.backColor + ", BF 'erase old caption using backcolor";
+  const std::string eraseBox =
+      s + "Line(" + label.left + ", " + label.top + ")-(" + right + ", " + bottom + erase;
+  if (autoSize) {
+    AddStatement(body, 1, "'*****IF CAPTION IS NOT ERASING PROPERLY SEE HELP - COMMON QUESTIONS***");
+    AddStatement(body, 1, "If OldLeft! = 0 Then 'If 1st time thru");
+    AddStatement(body, 2, eraseBox);
+    AddStatement(body, 1, "Else");
+    AddStatement(body, 2, s + "Line(OldLeft!, OldTop!)-(OldRight!, OldBottom!" + erase);
+    AddStatement(body, 1, "End If");
+  } else {
+    AddStatement(body, 1, eraseBox);
+  }
+
+  // Background.
+  if (label.backStyle != 0 && label.backColor.size() > 2) {
+    label.brushUsed = true;
+    const std::string brush =
+        "hndBrush% = CreateSolidBrush%(" + label.backColor + ") 'get the correct brushcolor";
+    AddStatement(paint, 1, brush);
+    AddStatement(head, 1, brush);
+    if (Val(sp.fontTransparent) != -1) {
+      AddStatement(paint, 1, s + "FontTransparent = -1 'True");
+      AddStatement(body, 1, s + "FontTransparent = -1 'True");
+      label.Changed(LabelProperty::FontTransparent) = true;
+    }
+    const std::string fill =
+        "di% = FillRect%(" + s + "hDC, " + r + ", hndBrush%) 'fill label rectangle with color";
+    AddStatement(paint, 1, fill);
+    AddStatement(body, 1, fill);
+  }
+
+  // Border.
+  if (label.borderStyle != 0) {
+    label.brushUsed = true;
+    for (std::string* text : {&paint, &body}) {
+      AddStatement(*text, 1,
+                   "If hndBrush% <> 0 Then di% = DeleteObject%(hndBrush%) 'delete brush if it exists");
+      AddStatement(*text, 1, "hndBrush% = CreateSolidBrush%(&H80000008) 'use black for label border");
+    }
+    if (Val(sp.fillStyle) != 1) {
+      AddStatement(paint, 1, s + "FillStyle = 1 'set transparent before box");
+      AddStatement(body, 1, s + "FillStyle = 1 'set transparent before box");
+      label.Changed(LabelProperty::FillStyle) = true;
+    }
+    const std::string frame =
+        "di% = FrameRect%(" + s + "hDC, " + r + ", hndBrush%) 'draw line around label";
+    AddStatement(paint, 1, frame);
+    AddStatement(body, 1, frame);
+  }
+
+  // The caption itself.
+  const std::string draw = "di% = DrawText%(" + s + "hDC, Temp$, LenTemp%, " + r + ", " +
+                           label.alignFlag + " Or " + label.wrapFlag + ")";
+  AddStatement(paint, 1, draw);
+  AddStatement(body, 1, draw + " 'draw new caption");
+
+  // The surface as it was.
+  if (label.AnyChanged()) {
+    const std::string restores = RestoreStatements(label, surface);
+    AddEmptyLine(paint);
+    AddStatement(paint, 1, label.inPictureBox ? "'Reset PictureBox properties" : "'Reset Form properties");
+    paint += restores;
+    AddEmptyLine(body);
+    AddStatement(body, 1,
+                 label.inPictureBox ? "'Reset PictureBox properties to previous values..."
+                                    : "'Reset Form properties to previous values...");
+    body += restores;
+  }
+
+  if (label.brushUsed) {
+    AddStatement(paint, 1, "di% = DeleteObject%(hndBrush%) 'delete the brush");
+    AddStatement(body, 1, "di% = DeleteObject%(hndBrush%) 'delete the brush");
+  }
+}
+
+// The scale code a DrawText-style label's paint text starts with, if any: the pixel-scale
+// block where the label's surface takes its first scale code, and wherever the factor the
+// paint routine holds at this point belongs to a surface of another ScaleMode.
+std::string PaintScaleCode(Application& app, const LabelSettings& label,
+                           const LabelSurface& surface) {
+  ConversionState& state = app.conversion;
+  const std::string& mode = surface.properties->scaleMode;
+  const std::string id = label.inPictureBox ? label.container : std::string();
+  const auto factorWrong = [&] {
+    return !state.pixelFactor ||
+           (state.pixelFactor->surface != id && Left(state.pixelFactor->scaleMode, 1) != Left(mode, 1));
+  };
+  if (label.inPictureBox) {
+    const bool firstForBox = !Contains(state.generatedCode, label.container) &&
+                             Left(mode, 1) != "3" &&
+                             (!state.paintHeaderPlaced ||
+                              Left(mode, 1) != Left(state.formSurface.scaleMode, 1));
+    if (!firstForBox && !factorWrong()) return {};
+    state.pictureScaleCodeAdded = true;
+    state.pixelFactor = PixelFactorHolder{id, mode};
+    return PixelScaleBlock(surface.qualifier, true);
+  }
+  // The header placed at the top of the routine gives the form's factor until a picture
+  // box's scale code replaces it.
+  if (!state.paintHeaderPlaced && !state.pixelFactor) state.pixelFactor = PixelFactorHolder{id, mode};
+  if (!factorWrong()) return {};
+  state.pixelFactor = PixelFactorHolder{id, mode};
+  return PixelScaleLines(surface.qualifier, false);
+}
+
+// Puts a DrawText-style label's paint text into the paint routine.
+void PlacePaintText(Application& app, const LabelSettings& label, const LabelSurface& surface,
+                    const std::string& rectName, LabelTexts& texts) {
+  ConversionState& state = app.conversion;
+  if (label.dataBound) return;  // its Reposition code draws it
+  const std::string scaleCode = PaintScaleCode(app, label, surface);
+  if (!label.inPictureBox && !state.paintHeaderPlaced) {
+    state.generatedCode = state.paintHeaderText + state.generatedCode;
+    state.paintHeaderText.clear();
+    state.paintHeaderPlaced = true;
+  }
+  state.generatedCode += texts.paintIntro + scaleCode + texts.paint;
+  state.declaredRectNames.insert(rectName);
+}
+
+void FinishLabel(Application& app, LabelSettings& label, const LabelSurface& surface,
+                 LabelTexts& texts, std::size_t paintMark, std::size_t headMark) {
+  AddFrame(app, label, surface);
+  if (label.caption.empty()) label.caption = "\"\"";
+  AddDefaultFont(label, surface, texts);
+
+  // Default fore colour: the system's window-text colour, when the surface has another.
+  std::string captionFontText = texts.head.substr(headMark);
+  if (!label.Seen(LabelProperty::ForeColor) && !label.Changed(LabelProperty::ForeColor) &&
+      Left(Trim(surface.properties->foreColor), 10) != "&H80000008") {
+    AddStatement(texts.paint, 1, surface.qualifier + "ForeColor = &H80000008& 'Black");
+    AddStatement(texts.body, 1, surface.qualifier + "ForeColor = &H80000008& 'Black");
+    label.Changed(LabelProperty::ForeColor) = true;
+  }
+  captionFontText += texts.body;
+  const std::string paintFontText = texts.paint.substr(paintMark);
+
+  // Default back colour: the label's own default must be painted where the surface differs.
+  if (!label.backColorSeen && label.backColor.empty() &&
+      Val(surface.properties->backColor) != Val("&H80000005")) {
+    label.backColor = "&H80000005";
+  }
+
+  if (IsPrintStyle(label)) {
+    EmitPrintStyleLabel(app, label, surface, paintFontText, captionFontText);
+    return;
+  }
+
+  const LabelNames names = NameConvertedLabel(app, label);
+  const bool declareRect = !app.conversion.declaredRectNames.contains(names.rectName);
+  AddDrawTextStatements(label, surface, names.rectName, declareRect, texts);
+  PlacePaintText(app, label, surface, names.rectName, texts);
+  const std::string function = NameCaptionFunction(app, names);
+  WriteCaptionFunction(app, function,
+                       DrawTextCaption{names.rectName, label.caption, label.autoSizeFlag,
+                                       texts.head, texts.body});
+  AddRepositionCode(app, label, function);
+}
+
+}  // namespace
+
+void GenerateLabelCode(Application& app, const std::string& entry, LineReader& form) {
+  ConversionState& state = app.conversion;
+  LabelSettings label;
+  label.name = std::string(Mid(entry, 7));
+  LabelSurface surface{state.formPrefix, &state.formSurface};
+  if (const auto point = label.name.find('.'); point != std::string::npos) {
+    label.container = Trim(label.name.substr(0, point));
+    label.inPictureBox = true;
+    state.pictureSurface =
+        LoadPictureBoxProperties(app.platform, state.workFormFile, label.container);
+    ApplySurfaceDefaults(state.pictureSurface, SurfaceKind::PictureBox);
+    surface = {state.formPrefix + label.container + ".", &state.pictureSurface};
+  }
+  LabelTexts texts;
+  texts.paintIntro = std::string(LB) + std::string(LB) + "'This code replaces " + label.name +
+                     std::string(LB);
+  texts.head = PixelScaleBlock(surface.qualifier, label.inPictureBox);
+  // What paint and head gain from here on are the font and colour statements.
+  const std::size_t paintMark = texts.paint.size();
+  const std::size_t headMark = texts.head.size();
+
+  std::string line;
+  while (form.ReadLine(line)) {
+    const std::string trimmed = Trim(line);
+    const auto blank = trimmed.find(' ');
+    const std::string key =
+        UCase(blank == std::string::npos ? Left(trimmed, 3) : Trim(trimmed.substr(0, blank)));
+    if (key == "END") {
+      FinishLabel(app, label, surface, texts, paintMark, headMark);
+      return;
+    }
+    ReadProperty(app, label, surface, texts, key, Trim(ReadPropertyValue(trimmed)));
+  }
+}
+
+}  // namespace quorva

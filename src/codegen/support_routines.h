@@ -1,0 +1,19 @@
+// The fixed routines that generated shape code calls, and the API declarations module.
+#pragma once
+
+#include <string>
+
+#include "conversion/application.h"
+
+namespace quorva {
+
+enum class SupportRoutine { DrawRndedRect, DrawRndedRectPic, UntToPxl, UntToPxlPic };
+
+// Appends the routine's fixed text to the generated code.
+void AppendSupportRoutine(Application& app, SupportRoutine routine);
+
+// Writes the API declarations module to path (trimmed), replacing any file of that name;
+// false when it cannot be created or written.
+bool WriteApiDeclarationsModule(Files& files, const std::string& path);
+
+}  // namespace quorva

@@ -1,0 +1,26 @@
+#include "conversion/application.h"
+
+namespace quorva {
+
+void ApplicationExit::ExitProgram() {
+  if (app_ != nullptr) quorva::ExitProgram(*app_);
+  throw ProgramEnd{};
+}
+
+void ExitProgram(Application& app) {
+  app.platform.dialogs.SetBusyPointer(false);
+  DeleteTempFiles(app);
+  throw ProgramEnd{};
+}
+
+void DeleteTempFiles(Application& app) {
+  ConversionState& state = app.conversion;
+  for (const std::string* path : {&state.captionsFile, &state.threeDFile,
+                                  &state.arrayedControlsFile, &state.workFormFile}) {
+    if (!path->empty() && app.platform.files.FileExists(*path)) {
+      app.platform.files.RemoveFile(*path);
+    }
+  }
+}
+
+}  // namespace quorva

@@ -1,0 +1,49 @@
+// The application record: everything one run of Quorva knows, and the platform it runs on.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "conversion/conversion_state.h"
+#include "conversion/main_window.h"
+#include "formfile/project_context.h"
+#include "platform/platform.h"
+#include "settings/settings.h"
+
+namespace quorva {
+
+struct Application {
+  Application(Platform& platform, MainWindow& mainWindow)
+      : platform(platform), mainWindow(mainWindow) {}
+
+  Platform& platform;
+  MainWindow& mainWindow;
+  Settings settings;
+  ProjectContext project;
+  ConversionState conversion;
+  std::array<std::string, 6> statusLines;  // the guidance shown by the main window
+  float twipsPerPixel = 15;                // of the screen, measured by the window
+
+  // Creates the new form and project after a conversion; true when it completed (the
+  // program then ends). Set by the layer that builds it; unset, the step stops early.
+  std::function<bool(Application&)> createNewFormAndProject;
+};
+
+// The program's end as the application defines it, for the platform to reach.
+class ApplicationExit : public ProgramExit {
+ public:
+  void Attach(Application& app) { app_ = &app; }
+  [[noreturn]] void ExitProgram() override;
+
+ private:
+  Application* app_ = nullptr;
+};
+
+// The orderly end of the program: deletes the temporary files and ends with ProgramEnd.
+[[noreturn]] void ExitProgram(Application& app);
+
+// Deletes the conversion's temporary files that exist; failures are not reported.
+void DeleteTempFiles(Application& app);
+
+}  // namespace quorva

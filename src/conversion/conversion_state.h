@@ -1,0 +1,69 @@
+// What the user has chosen and everything the conversion produces.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "formfile/existing_routines.h"
+#include "formfile/surface_properties.h"
+
+namespace quorva {
+
+// Whose units the paint routine's PrevUnitsToPixels! holds at the end of the paint text built
+// so far: the form ("") or a picture box (its name), with that surface's ScaleMode.
+struct PixelFactorHolder {
+  std::string surface;
+  std::string scaleMode;
+};
+
+struct ConversionState {
+  // The chosen form.
+  std::string formPrefix;      // the form's name followed by "."
+  std::string formAutoRedraw;  // the form's AutoRedraw text as written (empty when absent)
+  SurfaceProperties formSurface;     // with defaults applied
+  SurfaceProperties pictureSurface;  // of the picture box holding the control at hand
+  std::string workFormFile;          // full path of the private copy of the form
+  std::vector<std::string> containers;
+  ExistingRoutines existing;  // support routines the form's code already has
+
+  // The inventory and the selection.
+  bool hasArrayedControls = false;
+  std::string arrayedControlsFile;
+  std::string pictureAutoRedrawLines;  // Tab + box + ".AutoRedraw = True" + LB per box
+  std::vector<std::string> offeredControls;
+  std::vector<std::string> selectedControls;  // their number is the selected count
+
+  // The conversion's products.
+  std::string generatedCode;
+  std::string paintRoutineName;
+  std::string captionsFile;
+  std::string threeDFile;
+  std::string threeDRoutineName;
+  std::string paintHeaderText;
+  bool paintHeaderPlaced = false;
+  bool pictureScaleCodeAdded = false;
+  bool threeDGenerated = false;
+  bool floodFillDimEmitted = false;
+  bool needDrawRndedRect = false;
+  bool needDrawRndedRectPic = false;
+  bool needUntToPxl = false;
+  bool needUntToPxlPic = false;
+  std::string repositionCode;
+  std::string repositionCalls;
+  std::string dataControlList;  // each name followed by ","; "+" marks an array element
+  int dataControlCount = 0;
+  std::vector<std::string> dataControlNames;
+  std::vector<bool> dataControlIsArray;
+  std::string convertedLabelNames;  // each name (no container) followed by ","
+
+  // Bookkeeping that keeps the generated code sound.
+  std::optional<PixelFactorHolder> pixelFactor;  // nothing before any scale code runs
+  std::set<std::string> declaredRectNames;       // RECT variables the paint routine declares
+  // The caption function of each converted label (name without container), as written.
+  std::map<std::string, std::string> captionFunctionNames;
+};
+
+}  // namespace quorva

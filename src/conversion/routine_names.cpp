@@ -1,0 +1,41 @@
+#include "conversion/routine_names.h"
+
+#include "basic/text.h"
+#include "formfile/form_open.h"
+
+namespace quorva {
+
+std::string MakeUniqueRoutineName(Platform& platform, std::string_view header,
+                                  const std::string& path) {
+  FileResult<LineReader> file = OpenForInput(platform.files, path);
+  if (!file.ok()) {
+    EndForUnopenableFile(platform, file.error,
+                         "Not able to open a file to get good procedure name.", path);
+  }
+  const std::string base = Trim(header);
+  std::string candidate = base;
+  int counter = 0;
+  // Each time a line takes the candidate, the next number is tried from the first line again.
+  for (bool taken = true; taken;) {
+    taken = false;
+    for (const std::string& line : file.value.AllLines()) {
+      if (StartsWithIgnoreCase(Trim(line), candidate)) {
+        candidate = base + std::to_string(++counter);
+        taken = true;
+        break;
+      }
+    }
+  }
+  return candidate;
+}
+
+std::string StripContainerQualifier(std::string_view text) {
+  const auto point = text.find('.');
+  if (point == std::string_view::npos) return Trim(text);
+  const auto blank = text.find(' ');
+  const std::string_view head =
+      blank == std::string_view::npos ? std::string_view() : text.substr(0, blank + 1);
+  return std::string(head) + std::string(text.substr(point + 1));
+}
+
+}  // namespace quorva

@@ -1,0 +1,16 @@
+// The project being worked on.
+#pragma once
+
+#include <string>
+
+namespace quorva {
+
+struct ProjectContext {
+  std::string projectPath;  // full native path of the project file
+  std::string projectFile;  // bare file name of the project file
+  std::string projectDir;   // native directory of the project file, ending with "/"
+  std::string formFile;     // the chosen form, a bare name in projectDir
+  bool apiModuleInProject = false;  // a line of the project file names QUORVAPI.BAS
+};
+
+}  // namespace quorva

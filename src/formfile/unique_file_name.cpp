@@ -1,0 +1,30 @@
+#include "formfile/unique_file_name.h"
+
+#include <cstdio>
+
+#include "basic/text.h"
+
+namespace quorva {
+
+std::string MakeUniqueFileName(Files& files, const std::string& directory, std::string_view name,
+                               std::string_view extension) {
+  const std::string trimmed = Trim(name);
+  const std::string stem = trimmed.substr(0, trimmed.find('.'));
+  // Passes of one, two and three digits, with the stem cut to leave room for them.
+  for (int digits = 1; digits <= 3; ++digits) {
+    const std::string cut(Left(stem, static_cast<std::size_t>(8 - digits)));
+    int limit = 1;
+    for (int i = 0; i < digits; ++i)
+      limit *= 10;
+    for (int number = 0; number < limit; ++number) {
+      char suffix[12];  // room for any int, so the compiler sees no truncation
+      std::snprintf(suffix, sizeof suffix, "%0*d", digits, number);
+      std::string candidate = cut + suffix + std::string(extension);
+      if (!files.FileExists(directory + candidate))
+        return candidate;
+    }
+  }
+  return {};
+}
+
+}  // namespace quorva
