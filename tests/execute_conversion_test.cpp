@@ -17,14 +17,17 @@ using testing::PaintRoutine;
 std::string FormWith(std::initializer_list<std::string_view> properties,
                      std::initializer_list<std::string_view> rest) {
   std::string text = FormText({"VERSION 2.00", "Begin Form Form1 "});
-  for (std::string_view line : properties) text += std::string(line) + "\r\n";
-  for (std::string_view line : rest) text += std::string(line) + "\r\n";
+  for (std::string_view line : properties)
+    text += std::string(line) + "\r\n";
+  for (std::string_view line : rest)
+    text += std::string(line) + "\r\n";
   return text;
 }
 
 std::string PrintLabel(std::string_view name, std::string_view caption) {
-  return "   Begin Label " + std::string(name) + " \r\n      Caption         =   " +
-         std::string(caption) + "\r\n      Height = 255\r\n      Left = 120\r\n      Top = 120\r\n"
+  return "   Begin Label " + std::string(name) +
+         " \r\n      Caption         =   " + std::string(caption) +
+         "\r\n      Height = 255\r\n      Left = 120\r\n      Top = 120\r\n"
          "      Width = 1200\r\n   End\r\n";
 }
 
@@ -86,7 +89,8 @@ TEST(ExecuteConversion, NumbersThePaintRoutineWhenTheNameIsTaken) {
   for (const Case& c : cases) {
     ConversionFixture f;
     std::string form = FormWith({}, {"End"});
-    for (const std::string& line : c.code) form += line + "\r\n";
+    for (const std::string& line : c.code)
+      form += line + "\r\n";
     f.PickForm(form);
     f.Convert({});
     EXPECT_EQ(f.app.conversion.paintRoutineName, c.routine);
@@ -104,19 +108,21 @@ TEST(ExecuteConversion, StopsAtTheStringSpaceLimitWhenControlsRemain) {
   EXPECT_EQ(f.app.conversion.convertedLabelNames, "LabelA,");
   const auto& messages = f.t.dialogs.Messages();
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0].text,
-            "Due to a lack of string space, some of the\n\rcontrols you selected are not going to "
-            "be\n\rconverted.\n\r\n\rIn order to convert the remaining controls,\n\rjust use Quorva "
-            "again and select the\n\rNEW project and the NEW form that are being\n\rcreated "
-            "now.\n\r\n\rControls which haven't been converted this\n\rtime will still be "
-            "selectable next time.");
+  EXPECT_EQ(
+      messages[0].text,
+      "Due to a lack of string space, some of the\n\rcontrols you selected are not going to "
+      "be\n\rconverted.\n\r\n\rIn order to convert the remaining controls,\n\rjust use Quorva "
+      "again and select the\n\rNEW project and the NEW form that are being\n\rcreated "
+      "now.\n\r\n\rControls which haven't been converted this\n\rtime will still be "
+      "selectable next time.");
   EXPECT_EQ(f.Captions().find("qVLabelB"), std::string::npos);
 }
 
 TEST(ExecuteConversion, ConvertsALastControlPastTheLimitCompletely) {
   const std::string longCaption = "\"" + std::string(56000, 'x') + "\"";
   ConversionFixture f;
-  f.PickForm(FormWith({}, {PrintLabel("LabelA", "\"A\""), PrintLabel("LabelB", longCaption), "End"}));
+  f.PickForm(
+      FormWith({}, {PrintLabel("LabelA", "\"A\""), PrintLabel("LabelB", longCaption), "End"}));
   f.Convert({"Label LabelA", "Label LabelB"});
   EXPECT_EQ(f.app.conversion.selectedControls.size(), 2u);
   EXPECT_EQ(f.app.conversion.convertedLabelNames, "LabelA,LabelB,");
@@ -143,15 +149,15 @@ TEST(ExecuteConversion, PutsThePictureBoxAutoRedrawBlockFirst) {
   f.PickForm(FormWith({}, {"End"}));
   f.app.conversion.pictureAutoRedrawLines = "\tPicture1.AutoRedraw = True" + std::string(LB);
   f.Convert({});
-  EXPECT_EQ(f.app.conversion.generatedCode,
-            PaintRoutine("Form1",
-                         CodeText({"",
-                                   "'***** THIS SETS ALL REFERENCED PICTUREBOX AUTOREDRAW "
-                                   "PROPERTIES TO TRUE. *****",
-                                   "\tPicture1.AutoRedraw = True",
-                                   "'***** PICTUREBOX.AUTOREDRAW NOT RESET LATER. SHOULD REMAIN "
-                                   "TRUE. *****",
-                                   ""})));
+  EXPECT_EQ(
+      f.app.conversion.generatedCode,
+      PaintRoutine("Form1", CodeText({"",
+                                      "'***** THIS SETS ALL REFERENCED PICTUREBOX AUTOREDRAW "
+                                      "PROPERTIES TO TRUE. *****",
+                                      "\tPicture1.AutoRedraw = True",
+                                      "'***** PICTUREBOX.AUTOREDRAW NOT RESET LATER. SHOULD REMAIN "
+                                      "TRUE. *****",
+                                      ""})));
 }
 
 TEST(ExecuteConversion, YesRunsTheNewProjectAndEndsWhenItCompletes) {
@@ -177,8 +183,9 @@ TEST(ExecuteConversion, AnUnopenableFormEndsTheProgram) {
   const std::string path = f.dir.Path() + "GONE.FRM";
   EXPECT_THROW(f.Convert({"Label Label1"}), ProgramEnd);
   ASSERT_FALSE(f.t.dialogs.Messages().empty());
-  EXPECT_EQ(f.t.dialogs.Messages().back().text,
-            "File not found\n\r\n\rNot able to open a file to get good procedure name.\n\r\n\r" + path);
+  EXPECT_EQ(
+      f.t.dialogs.Messages().back().text,
+      "File not found\n\r\n\rNot able to open a file to get good procedure name.\n\r\n\r" + path);
 }
 
 TEST(ExecuteConversion, AnUnopenableArrayedControlsFileEndsTheProgram) {
@@ -199,8 +206,9 @@ TEST(ExecuteConversion, ReportsA3DFileThatCannotBeStartedAndGoesOn) {
   f.Convert({});
   const auto& messages = f.t.dialogs.Messages();
   ASSERT_EQ(messages.size(), 4u);
-  EXPECT_EQ(messages[0].text, "Path/File access error\n\r\n\rCannot create output file for 3D code\n\r\n\r" +
-                                  f.dir.Path() + "qv3d0.TMP");
+  EXPECT_EQ(messages[0].text,
+            "Path/File access error\n\r\n\rCannot create output file for 3D code\n\r\n\r" +
+                f.dir.Path() + "qv3d0.TMP");
   EXPECT_EQ(messages[1].text, "Code for 3D effects will not be created.");
   // Finishing the routine is tried all the same, and fails the same way.
   EXPECT_EQ(messages[2].text,

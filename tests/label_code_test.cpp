@@ -69,59 +69,62 @@ TEST(PrintStyleLabel, SetsTheLabelFontAndRestoresTheForms) {
   });
   EXPECT_EQ(f.app.conversion.generatedCode, PaintRoutine("Form1", label));
   EXPECT_EQ(f.app.conversion.convertedLabelNames, "Label1,");
-  EXPECT_EQ(f.Captions(), FormText({
-                              "Function qVLabel1_Caption (NewCaption As String) As String",
-                              "\t'This function receives a new caption and returns whatever displays. If",
-                              "\t'passed text won't fit, what DOES fit will be returned. If \"Read_only!\" is",
-                              "\t'passed as a new caption, then the existing caption is returned (entire",
-                              "\t'text - not just what fits), but \"Read_only!\" is discarded,",
-                              "\t'still leaving the old caption in place.",
-                              "",
-                              "\tStatic qVLabel1Capt As String",
-                              "\tStatic BeenHere As Integer",
-                              "",
-                              "\tIf Not BeenHere% Then 'if first time thru, initialize caption",
-                              "\t\tBeenHere% = True",
-                              "\t\tqVLabel1Capt$ = \"Hello\"",
-                              "\tEnd If",
-                              "",
-                              "\tIf NewCaption$ = \"Read_only!\" Then 'if read only...",
-                              "\t\tqVLabel1_Caption$ = qVLabel1Capt$ 'return existing caption",
-                              "\t\tExit Function 'do not change the caption",
-                              "\tEnd If",
-                              "",
-                              "\t'Erase old caption",
-                              "\tForm1.Line(120, 240)-( 1320,  495), Form1.BackColor, BF",
-                              "",
-                              "\tqVLabel1Capt$ = NewCaption$ 'put new caption into Static var.",
-                              "\tForm1.FontBold = -1 'True",
-                              "\tForm1.FontName = \"MS Sans Serif\"",
-                              "\tForm1.FontSize = 8.25",
-                              "\tIf Form1.TextWidth(NewCaption$) >  1200 Then 'if caption too long...",
-                              "\t\tDo Until Form1.TextWidth(NewCaption$) <=  1200 'Loop til it fits...",
-                              "\t\t\tNewCaption$ = Left$(NewCaption$, (Len(NewCaption$) - 1)) 'left aligned",
-                              "\t\tLoop",
-                              "\tEnd If",
-                              "",
-                              "\tForm1.CurrentX =  120",
-                              "\tForm1.CurrentY =  240 'put caption at top of label",
-                              "\tForm1.Print NewCaption$ 'display new caption",
-                              "",
-                              "\t'Reset Form properties to previous values...",
-                              "\tForm1.FontBold = 0   'False",
-                              "\tForm1.FontName = \"Arial\"",
-                              "\tForm1.FontSize = 9.75",
-                              "\tqVLabel1_Caption$ = NewCaption$ 'return what fits",
-                              "End Function",
-                          }));
+  EXPECT_EQ(f.Captions(),
+            FormText({
+                "Function qVLabel1_Caption (NewCaption As String) As String",
+                "\t'This function receives a new caption and returns whatever displays. If",
+                "\t'passed text won't fit, what DOES fit will be returned. If \"Read_only!\" is",
+                "\t'passed as a new caption, then the existing caption is returned (entire",
+                "\t'text - not just what fits), but \"Read_only!\" is discarded,",
+                "\t'still leaving the old caption in place.",
+                "",
+                "\tStatic qVLabel1Capt As String",
+                "\tStatic BeenHere As Integer",
+                "",
+                "\tIf Not BeenHere% Then 'if first time thru, initialize caption",
+                "\t\tBeenHere% = True",
+                "\t\tqVLabel1Capt$ = \"Hello\"",
+                "\tEnd If",
+                "",
+                "\tIf NewCaption$ = \"Read_only!\" Then 'if read only...",
+                "\t\tqVLabel1_Caption$ = qVLabel1Capt$ 'return existing caption",
+                "\t\tExit Function 'do not change the caption",
+                "\tEnd If",
+                "",
+                "\t'Erase old caption",
+                "\tForm1.Line(120, 240)-( 1320,  495), Form1.BackColor, BF",
+                "",
+                "\tqVLabel1Capt$ = NewCaption$ 'put new caption into Static var.",
+                "\tForm1.FontBold = -1 'True",
+                "\tForm1.FontName = \"MS Sans Serif\"",
+                "\tForm1.FontSize = 8.25",
+                "\tIf Form1.TextWidth(NewCaption$) >  1200 Then 'if caption too long...",
+                "\t\tDo Until Form1.TextWidth(NewCaption$) <=  1200 'Loop til it fits...",
+                "\t\t\tNewCaption$ = Left$(NewCaption$, (Len(NewCaption$) - 1)) 'left aligned",
+                "\t\tLoop",
+                "\tEnd If",
+                "",
+                "\tForm1.CurrentX =  120",
+                "\tForm1.CurrentY =  240 'put caption at top of label",
+                "\tForm1.Print NewCaption$ 'display new caption",
+                "",
+                "\t'Reset Form properties to previous values...",
+                "\tForm1.FontBold = 0   'False",
+                "\tForm1.FontName = \"Arial\"",
+                "\tForm1.FontSize = 9.75",
+                "\tqVLabel1_Caption$ = NewCaption$ 'return what fits",
+                "End Function",
+            }));
 }
 
 // A default twips form (no font or colour lines) with one label block given by the test.
 std::string DefaultForm(std::initializer_list<std::string_view> controls) {
-  std::string text = FormText({"VERSION 2.00", "Begin Form Form1 ", "   Caption         =   \"Form1\"",
-                               "   ClientHeight    =   3000", "   ScaleHeight     =   3000",
-                               "   ScaleWidth      =   4000", "   Width           =   4100"});
-  for (std::string_view line : controls) text += std::string(line) + "\r\n";
+  std::string text =
+      FormText({"VERSION 2.00", "Begin Form Form1 ", "   Caption         =   \"Form1\"",
+                "   ClientHeight    =   3000", "   ScaleHeight     =   3000",
+                "   ScaleWidth      =   4000", "   Width           =   4100"});
+  for (std::string_view line : controls)
+    text += std::string(line) + "\r\n";
   return text + "End\r\n";
 }
 
@@ -164,64 +167,572 @@ TEST(DrawTextLabel, WordWrapWithBackgroundAndBorder) {
       "\tdi% = DeleteObject%(hndBrush%) 'delete the brush",
   });
   EXPECT_EQ(f.app.conversion.generatedCode, PaintRoutine("Form1", FormHeader("Form1") + label));
-  EXPECT_EQ(f.Captions(),
-            FormText({
-                "Function qVLabel2_Caption (NewCaption As String) As String",
-                "\t'This function receives a new caption and returns the old caption",
-                "\t'If \"Read_only!\"is passed as a new caption, then the existing caption is",
-                "\t'returned, but the new caption is discarded, still leaving the old caption.",
-                "",
-                "Dim hndBrush%, di%, LenTemp%, PrevScaleMode%, Pixels%, PrevUnitsToPixels!, Temp$",
-                "",
-                "\tStatic qVLabel2Capt As String",
-                "\tStatic BeenHere As Integer",
-                "",
-                "\tIf Not BeenHere% Then 'if first time thru, initialize caption",
-                "\t\tBeenHere% = True",
-                "\t\tqVLabel2Capt$ = \"Wrapped text\"",
-                "\tEnd If",
-                "",
-                "\tIf NewCaption$ = \"Read_only!\" Then 'if read only...",
-                "\t\tqVLabel2_Caption$ = qVLabel2Capt$ 'return existing caption",
-                "\t\tExit Function 'do not change the caption",
-                "\tEnd If",
-                "",
-                "'IF YOU HAVE SEVERAL SIMILAR LABELS ON THIS FORM:",
-                "'Put the following in Form_Load event and declare PrevUnitsToPixels! in form "
-                "declarations.",
-                "'Then delete all of this code in each caption function (next 6 lines).",
-                "\t'Get the (number of ScaleMode units per Pixel) because API functions work in Pixels",
-                "\tPrevScaleMode% = Form1.ScaleMode 'Save the current ScaleMode before changing it",
-                "\tForm1.ScaleMode = 3 'change Scalemode to Pixels temporarily",
-                "\tPixels% = Form1.ScaleWidth 'get total number of Pixels in usable width of Form",
-                "\tForm1.ScaleMode = PrevScaleMode% 'go back to previous ScaleMode units",
-                "\tPrevUnitsToPixels! = Form1.ScaleWidth / Pixels% 'Get the (# units per Pixel)",
-                "",
-                "",
-                "\tDim qVLabel2 As RECT",
-                "\tqVLabel2.left = 120 / PrevUnitsToPixels!",
-                "\tqVLabel2.top = 600 / PrevUnitsToPixels!",
-                "\tqVLabel2.right =  1620 / PrevUnitsToPixels!",
-                "\tqVLabel2.bottom =  1095 / PrevUnitsToPixels!",
-                "",
-                "\thndBrush% = CreateSolidBrush%(&H00FFFF00&) 'get the correct brushcolor",
-                "\tTemp$ = NewCaption$",
-                "\tTemp$ = Trim$(Temp$)",
-                "\tLenTemp% = Len(Temp$)",
-                "\tForm1.Line(120, 600)-( 1620,  1095), &H80000005, BF 'erase old caption using "
-                "backcolor",
-                "\tdi% = FillRect%(Form1.hDC, qVLabel2, hndBrush%) 'fill label rectangle with color",
-                "\tIf hndBrush% <> 0 Then di% = DeleteObject%(hndBrush%) 'delete brush if it exists",
-                "\thndBrush% = CreateSolidBrush%(&H80000008) 'use black for label border",
-                "\tdi% = FrameRect%(Form1.hDC, qVLabel2, hndBrush%) 'draw line around label",
-                "\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVLabel2, DT_LEFT Or DT_WORDBREAK) "
-                "'draw new caption",
-                "\tdi% = DeleteObject%(hndBrush%) 'delete the brush",
-                "\tqVLabel2_Caption$ = qVLabel2Capt$ 'return existing caption",
-                "\tqVLabel2Capt$ = NewCaption$ 'set static variable up for next time",
-                "",
-                "End Function",
-            }));
+  EXPECT_EQ(
+      f.Captions(),
+      FormText({
+          "Function qVLabel2_Caption (NewCaption As String) As String",
+          "\t'This function receives a new caption and returns the old caption",
+          "\t'If \"Read_only!\"is passed as a new caption, then the existing caption is",
+          "\t'returned, but the new caption is discarded, still leaving the old caption.",
+          "",
+          "Dim hndBrush%, di%, LenTemp%, PrevScaleMode%, Pixels%, PrevUnitsToPixels!, Temp$",
+          "",
+          "\tStatic qVLabel2Capt As String",
+          "\tStatic BeenHere As Integer",
+          "",
+          "\tIf Not BeenHere% Then 'if first time thru, initialize caption",
+          "\t\tBeenHere% = True",
+          "\t\tqVLabel2Capt$ = \"Wrapped text\"",
+          "\tEnd If",
+          "",
+          "\tIf NewCaption$ = \"Read_only!\" Then 'if read only...",
+          "\t\tqVLabel2_Caption$ = qVLabel2Capt$ 'return existing caption",
+          "\t\tExit Function 'do not change the caption",
+          "\tEnd If",
+          "",
+          "'IF YOU HAVE SEVERAL SIMILAR LABELS ON THIS FORM:",
+          "'Put the following in Form_Load event and declare PrevUnitsToPixels! in form "
+          "declarations.",
+          "'Then delete all of this code in each caption function (next 6 lines).",
+          "\t'Get the (number of ScaleMode units per Pixel) because API functions work in Pixels",
+          "\tPrevScaleMode% = Form1.ScaleMode 'Save the current ScaleMode before changing it",
+          "\tForm1.ScaleMode = 3 'change Scalemode to Pixels temporarily",
+          "\tPixels% = Form1.ScaleWidth 'get total number of Pixels in usable width of Form",
+          "\tForm1.ScaleMode = PrevScaleMode% 'go back to previous ScaleMode units",
+          "\tPrevUnitsToPixels! = Form1.ScaleWidth / Pixels% 'Get the (# units per Pixel)",
+          "",
+          "",
+          "\tDim qVLabel2 As RECT",
+          "\tqVLabel2.left = 120 / PrevUnitsToPixels!",
+          "\tqVLabel2.top = 600 / PrevUnitsToPixels!",
+          "\tqVLabel2.right =  1620 / PrevUnitsToPixels!",
+          "\tqVLabel2.bottom =  1095 / PrevUnitsToPixels!",
+          "",
+          "\thndBrush% = CreateSolidBrush%(&H00FFFF00&) 'get the correct brushcolor",
+          "\tTemp$ = NewCaption$",
+          "\tTemp$ = Trim$(Temp$)",
+          "\tLenTemp% = Len(Temp$)",
+          "\tForm1.Line(120, 600)-( 1620,  1095), &H80000005, BF 'erase old caption using "
+          "backcolor",
+          "\tdi% = FillRect%(Form1.hDC, qVLabel2, hndBrush%) 'fill label rectangle with color",
+          "\tIf hndBrush% <> 0 Then di% = DeleteObject%(hndBrush%) 'delete brush if it exists",
+          "\thndBrush% = CreateSolidBrush%(&H80000008) 'use black for label border",
+          "\tdi% = FrameRect%(Form1.hDC, qVLabel2, hndBrush%) 'draw line around label",
+          "\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVLabel2, DT_LEFT Or DT_WORDBREAK) "
+          "'draw new caption",
+          "\tdi% = DeleteObject%(hndBrush%) 'delete the brush",
+          "\tqVLabel2_Caption$ = qVLabel2Capt$ 'return existing caption",
+          "\tqVLabel2Capt$ = NewCaption$ 'set static variable up for next time",
+          "",
+          "End Function",
+      }));
+}
+
+// A twips form with a pixel picture box, a twips picture box and a label of its own.
+const std::string kBoxesForm = FormText({
+    "VERSION 2.00",
+    "Begin Form Form1 ",
+    "   Caption         =   \"Form1\"",
+    "   ClientHeight    =   3000",
+    "   ScaleHeight     =   3000",
+    "   ScaleWidth      =   4000",
+    "   Width           =   4100",
+    "   Begin PictureBox Picture1 ",
+    "      Height          =   1500",
+    "      Left            =   120",
+    "      ScaleHeight     =   98",
+    "      ScaleMode       =   3  'Pixel",
+    "      ScaleWidth      =   198",
+    "      TabIndex        =   0",
+    "      Top             =   120",
+    "      Width           =   3000",
+    "      Begin Label Label1 ",
+    "         Caption         =   \"In pixels\"",
+    "         Height          =   300",
+    "         Left            =   150",
+    "         TabIndex        =   1",
+    "         Top             =   75",
+    "         Width           =   1500",
+    "         WordWrap        =   -1  'True",
+    "      End",
+    "   End",
+    "   Begin PictureBox Picture2 ",
+    "      Height          =   1500",
+    "      Left            =   120",
+    "      ScaleHeight     =   1470",
+    "      ScaleWidth      =   2970",
+    "      TabIndex        =   2",
+    "      Top             =   1800",
+    "      Width           =   3000",
+    "      Begin Label Label3 ",
+    "         Caption         =   \"First\"",
+    "         Height          =   255",
+    "         Left            =   60",
+    "         TabIndex        =   3",
+    "         Top             =   60",
+    "         Width           =   900",
+    "         WordWrap        =   -1  'True",
+    "      End",
+    "      Begin Label Label4 ",
+    "         Caption         =   \"Second\"",
+    "         Height          =   255",
+    "         Left            =   60",
+    "         TabIndex        =   4",
+    "         Top             =   400",
+    "         Width           =   900",
+    "         WordWrap        =   -1  'True",
+    "      End",
+    "   End",
+    "   Begin Label lblTitle ",
+    "      Caption         =   \"Title\"",
+    "      Height          =   255",
+    "      Left            =   1200",
+    "      TabIndex        =   5",
+    "      Top             =   60",
+    "      Width           =   1500",
+    "      WordWrap        =   -1  'True",
+    "   End",
+    "End",
+});
+
+std::string PictureBoxBlock(const std::string& box) {
+  const std::string s = "Form1." + box + ".";
+  return CodeText({
+      "'IF YOU HAVE SEVERAL SIMILAR LABELS ON THIS PICTUREBOX:",
+      "'Put the following in Form_Load event and declare PrevUnitsToPixels! in form declarations.",
+      "'Then delete all of this code in each caption function (next 6 lines).",
+      "\t'Get the (number of ScaleMode units per Pixel) because API functions work in Pixels",
+      "\tPrevScaleMode% = " + s + "ScaleMode 'Save the current ScaleMode before changing it",
+      "\t" + s + "ScaleMode = 3 'change Scalemode to Pixels temporarily",
+      "\tPixels% = " + s + "ScaleWidth 'get total number of Pixels in usable width of PictureBox",
+      "\t" + s + "ScaleMode = PrevScaleMode% 'go back to previous ScaleMode units",
+      "\tPrevUnitsToPixels! = " + s + "ScaleWidth / Pixels% 'Get the (# units per Pixel)",
+      "",
+  });
+}
+
+// The seven Dim lines put in front when only labels in picture boxes use the scale variables.
+std::string DeclarationsOnly() {
+  return std::string(LB) + FormHeader("Form1").substr(0, 592) + std::string(LB) + std::string(LB);
+}
+
+const std::string kPixelLabel1 = CodeText({
+    "",
+    "\tDim qVLabel1 As RECT",
+    "\tqVLabel1.left =  10 / PrevUnitsToPixels!",
+    "\tqVLabel1.top =  5 / PrevUnitsToPixels!",
+    "\tqVLabel1.right =  110 / PrevUnitsToPixels!",
+    "\tqVLabel1.bottom =  25 / PrevUnitsToPixels!",
+    "",
+    "\tTemp$ = \"In pixels\"",
+    "\tTemp$ = Trim$(Temp$)",
+    "\tLenTemp% = Len(Temp$)",
+    "\tdi% = DrawText%(Form1.Picture1.hDC, Temp$, LenTemp%, qVLabel1, DT_LEFT Or DT_WORDBREAK)",
+});
+
+TEST(DrawTextLabel, PixelPictureBoxGetsItsOwnScaleBlock) {
+  // Without its block the label would divide by a factor nothing has set.
+  ConversionFixture f;
+  f.PickForm(kBoxesForm);
+  f.Convert({"Label Picture1.Label1"});
+  EXPECT_EQ(f.app.conversion.generatedCode,
+            PaintRoutine("Form1", DeclarationsOnly() +
+                                      CodeText({"", "", "'This code replaces Picture1.Label1"}) +
+                                      PictureBoxBlock("Picture1") + kPixelLabel1));
+  EXPECT_TRUE(f.app.conversion.pictureScaleCodeAdded);
+}
+
+TEST(DrawTextLabel, TwoLabelsOnOneTwipsPictureBoxShareItsBlock) {
+  ConversionFixture f;
+  f.PickForm(kBoxesForm);
+  f.Convert({"Label Picture2.Label3", "Label Picture2.Label4"});
+  const auto label = [](const std::string& name, const std::string& top, const std::string& bottom,
+                        const std::string& caption) {
+    const std::string r = "qV" + name;
+    return CodeText({
+        "",
+        "\tDim " + r + " As RECT",
+        "\t" + r + ".left = 60 / PrevUnitsToPixels!",
+        "\t" + r + ".top = " + top + " / PrevUnitsToPixels!",
+        "\t" + r + ".right =  960 / PrevUnitsToPixels!",
+        "\t" + r + ".bottom = " + bottom + " / PrevUnitsToPixels!",
+        "",
+        "\tTemp$ = \"" + caption + "\"",
+        "\tTemp$ = Trim$(Temp$)",
+        "\tLenTemp% = Len(Temp$)",
+        "\tdi% = DrawText%(Form1.Picture2.hDC, Temp$, LenTemp%, " + r +
+            ", DT_LEFT Or DT_WORDBREAK)",
+    });
+  };
+  EXPECT_EQ(
+      f.app.conversion.generatedCode,
+      PaintRoutine("Form1",
+                   DeclarationsOnly() + CodeText({"", "", "'This code replaces Picture2.Label3"}) +
+                       PictureBoxBlock("Picture2") + label("Label3", "60", " 315", "First") +
+                       CodeText({"", "", "'This code replaces Picture2.Label4"}) +
+                       label("Label4", "400", " 655", "Second")));
+}
+
+TEST(DrawTextLabel, FormLabelAfterAPictureBoxBlockTakesTheFormsFactorBack) {
+  // "Label Picture1.Label1" sorts before "Label lblTitle"; the form's header at the top of the
+  // routine no longer holds when lblTitle is drawn.
+  ConversionFixture f;
+  f.PickForm(kBoxesForm);
+  f.Convert({"Label Picture1.Label1", "Label lblTitle"});
+  const std::string formScale = FormHeader("Form1").substr(592);
+  const std::string title = CodeText({
+      "",
+      "\tDim qVlblTitle As RECT",
+      "\tqVlblTitle.left = 1200 / PrevUnitsToPixels!",
+      "\tqVlblTitle.top = 60 / PrevUnitsToPixels!",
+      "\tqVlblTitle.right =  2700 / PrevUnitsToPixels!",
+      "\tqVlblTitle.bottom =  315 / PrevUnitsToPixels!",
+      "",
+      "\tTemp$ = \"Title\"",
+      "\tTemp$ = Trim$(Temp$)",
+      "\tLenTemp% = Len(Temp$)",
+      "\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVlblTitle, DT_LEFT Or DT_WORDBREAK)",
+  });
+  EXPECT_EQ(
+      f.app.conversion.generatedCode,
+      PaintRoutine("Form1",
+                   FormHeader("Form1") + CodeText({"", "", "'This code replaces Picture1.Label1"}) +
+                       PictureBoxBlock("Picture1") + kPixelLabel1 +
+                       CodeText({"", "", "'This code replaces lblTitle"}) + formScale + title));
+}
+
+TEST(DrawTextLabel, AutoSizeMeasuresFirstAndRemembersTheOldRectangle) {
+  ConversionFixture f;
+  f.PickForm(DefaultForm({
+      "   Begin Label Label8 ",
+      "      AutoSize        =   -1  'True",
+      "      Caption         =   \"Auto\"",
+      "      Height          =   255",
+      "      Left            =   120",
+      "      Top             =   120",
+      "      Width           =   600",
+      "   End",
+  }));
+  f.Convert({"Label Label8"});
+  const std::string label = CodeText({
+      "",
+      "",
+      "'This code replaces Label8",
+      "",
+      "\tDim qVLabel8 As RECT",
+      "\tqVLabel8.left = 120 / PrevUnitsToPixels!",
+      "\tqVLabel8.top = 120 / PrevUnitsToPixels!",
+      "\tqVLabel8.right =  720 / PrevUnitsToPixels!",
+      "\tqVLabel8.bottom =  375 / PrevUnitsToPixels!",
+      "",
+      "\tTemp$ = \"Auto\"",
+      "\tTemp$ = Trim$(Temp$)",
+      "\tLenTemp% = Len(Temp$)",
+      "",
+      "\t'Because AUTOSIZE was TRUE for this label, DRAWTEXT will be called twice.",
+      "\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVLabel8, DT_LEFT Or DT_CALCRECT Or "
+      "DT_SINGLELINE)",
+      "\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVLabel8, DT_LEFT Or DT_SINGLELINE)",
+  });
+  EXPECT_EQ(f.app.conversion.generatedCode, PaintRoutine("Form1", FormHeader("Form1") + label));
+  const std::string captions = f.Captions();
+  for (const std::string line : {
+           "\tStatic OldLeft As Single 'need to remember prev. size\r\n\tStatic OldTop As "
+           "Single\r\n",
+           "\r\n\t'*****IF CAPTION IS NOT ERASING PROPERLY SEE HELP - COMMON QUESTIONS***\r\n"
+           "\tIf OldLeft! = 0 Then 'If 1st time thru\r\n"
+           "\t\tForm1.Line(120, 120)-( 720,  375), &H80000005, BF 'erase old caption using "
+           "backcolor\r\n"
+           "\tElse\r\n"
+           "\t\tForm1.Line(OldLeft!, OldTop!)-(OldRight!, OldBottom!), &H80000005, BF 'erase old "
+           "caption using backcolor\r\n"
+           "\tEnd If\r\n",
+           "\tOldBottom! = qVLabel8.bottom * PrevUnitsToPixels!\r\n\r\nEnd Function\r\n",
+       }) {
+    EXPECT_NE(captions.find(line), std::string::npos) << line;
+  }
+}
+
+TEST(Label, ArrayElementInAPictureBoxIsFoundInTheArrayedControlsFile) {
+  ConversionFixture f;
+  f.PickForm(kBoxesForm);
+  f.WriteArrayedControls(FormText({
+      "Begin Label Label5(3)",
+      "         Caption         =   \"Element\"",
+      "         Height          =   255",
+      "         Index           =   3",
+      "         Left            =   60",
+      "         Top             =   800",
+      "         Width           =   900",
+      "      End",
+  }));
+  f.Convert({"Label Picture2.Label5(3)"});
+  EXPECT_EQ(f.app.conversion.convertedLabelNames, "Label5(3),");
+  const std::string paint = CodeText({
+      "",
+      "",
+      "'This code replaces Picture2.Label5(3)",
+      "\tForm1.Picture2.CurrentX =  60",
+      "\tForm1.Picture2.CurrentY =  800 'put caption at top of label",
+      "\tForm1.Picture2.Print \"Element\" 'display design-time caption",
+  });
+  EXPECT_EQ(f.app.conversion.generatedCode, PaintRoutine("Form1", paint));
+  EXPECT_EQ(
+      f.Captions().rfind("Function qVLabel53_Caption (NewCaption As String) As String\r\n", 0), 0u);
+  EXPECT_EQ(f.app.conversion.captionFunctionNames.at("Label5(3)"), "qVLabel53_Caption");
+}
+
+TEST(Label, DataBoundLabelsAreDrawnByTheirRepositionCode) {
+  ConversionFixture f;
+  f.PickForm(DefaultForm({
+      "   Begin Label lblCity ",
+      "      Caption         =   \"City\"",
+      "      DataField       =   \"City\"",
+      "      DataSource      =   \"Data2(2)\"",
+      "      Height          =   255",
+      "      Left            =   120",
+      "      Top             =   120",
+      "      Width           =   1200",
+      "   End",
+      "   Begin Label lblName ",
+      "      Caption         =   \"Name\"",
+      "      DataField       =   \"LastName\"",
+      "      DataSource      =   \"Data1\"",
+      "      Height          =   255",
+      "      Left            =   120",
+      "      Top             =   480",
+      "      Width           =   1200",
+      "   End",
+  }));
+  f.Convert({"Label lblCity", "Label lblName"});
+  const ConversionState& state = f.app.conversion;
+  EXPECT_EQ(
+      state.generatedCode,
+      PaintRoutine("Form1", CodeText({"", "",
+                                      "'Fire reposition event to initialize labels-in-code "
+                                      "bound to data controls",
+                                      "\tCall Data2_Reposition(2)", "\tCall Data1_Reposition"})));
+  EXPECT_EQ(state.dataControlNames, (std::vector<std::string>{"Data2", "Data1"}));
+  EXPECT_EQ(state.dataControlIsArray, (std::vector<bool>{true, false}));
+  EXPECT_EQ(state.dataControlCount, 2);
+  EXPECT_EQ(state.dataControlList, "");
+  EXPECT_EQ(state.convertedLabelNames, "lblCity,lblName,");
+  EXPECT_EQ(state.repositionCode,
+            CodeText({"'Data2 Reposition code for City field.",
+                      "\tIf Index =  2 Then",
+                      "\t\tNullTest = Data2(Index).Recordset!City 'put City value into variant to "
+                      "test for Null",
+                      "\t\tIf Not IsNull(NullTest) Then 'if NOT Null...",
+                      "\t\t\tTemp$ = Data2(Index).Recordset!City",
+                      "\t\tElse",
+                      "\t\t\tTemp$ = \"\"",
+                      "\t\tEnd If",
+                      "",
+                      "\t\tTemp$ = qVlblCity_Caption(Temp$) 'put City value in graphical caption",
+                      "\tEnd If",
+                      "",
+                      "",
+                      "'Data1 Reposition code for LastName field.",
+                      "\tNullTest = Data1.Recordset!LastName 'put LastName value into variant to "
+                      "test for Null",
+                      "\tIf Not IsNull(NullTest) Then 'if NOT Null...",
+                      "\t\tTemp$ = Data1.Recordset!LastName",
+                      "\tElse",
+                      "\t\tTemp$ = \"\"",
+                      "\tEnd If",
+                      "",
+                      "\tTemp$ = qVlblName_Caption(Temp$) 'put LastName value in graphical caption",
+                      "",
+                      "",
+                      ""}));
+  // Both caption functions are written, in conversion order.
+  const std::string captions = f.Captions();
+  EXPECT_LT(captions.find("Function qVlblCity_Caption "),
+            captions.find("Function qVlblName_Caption "));
+}
+
+TEST(Label, TagAsksForRaisedOrSunkenFrames) {
+  ConversionFixture f;
+  f.PickForm(DefaultForm({
+      "   Begin Label Label6 ",
+      "      Caption         =   \"Framed\"",
+      "      Height          =   300",
+      "      Left            =   120",
+      "      Tag             =   \"3d+\"",
+      "      Top             =   120",
+      "      Width           =   1000",
+      "   End",
+  }));
+  f.Convert({"Label Label6"});
+  EXPECT_TRUE(f.app.conversion.threeDGenerated);
+  const std::string threeD = f.ThreeD();
+  const std::string frame =
+      "\t'Raised 3D Lines around Label6\r\n"
+      "\tForm1.Line (120 - XMrgn!, 120 - YMrgn!)-( 1120 + XMrgn!, 120 - YMrgn!), LtShad&\r\n"
+      "\tForm1.Line (120 - XMrgn!, 120)-(120 - XMrgn!,  420 + (2 * YMrgn!)), LtShad&\r\n"
+      "\tForm1.Line ( 1120 + XMrgn!, 120 - YMrgn!)-( 1120 + XMrgn!,  420 + YMrgn!), DrkShad&\r\n"
+      "\tForm1.Line (120,  420 + YMrgn!)-( 1120 + (2 * XMrgn!),  420 + YMrgn!), DrkShad&\r\n"
+      "\r\nEnd Sub\r\n";
+  ASSERT_GE(threeD.size(), frame.size());
+  EXPECT_EQ(threeD.substr(threeD.size() - frame.size()), frame);
+}
+
+TEST(Label, SunkenFrameInAPixelPictureBoxSetsItsMargins) {
+  ConversionFixture f;
+  std::string form = kBoxesForm;
+  form.replace(form.find("         Top             =   75"), 0,
+               "         Tag             =   \"3D\"\r\n");
+  f.PickForm(form);
+  f.Convert({"Label Picture1.Label1"});
+  const std::string threeD = f.ThreeD();
+  const std::string frame =
+      "\tXMrgn! =  1 'scalemode not twips\r\n"
+      "\tYMrgn! =  1\r\n"
+      "\t'Recessed 3D Lines around Picture1.Label1\r\n"
+      "\tForm1.Picture1.Line ( 10 - XMrgn!,  5 - YMrgn!)-( 110 + XMrgn!,  5 - YMrgn!), DrkShad&\r\n"
+      "\tForm1.Picture1.Line ( 10 - XMrgn!,  5)-( 10 - XMrgn!,  25 + (2 * YMrgn!)), DrkShad&\r\n"
+      "\tForm1.Picture1.Line ( 110 + XMrgn!,  5 - YMrgn!)-( 110 + XMrgn!,  25 + YMrgn!), "
+      "LtShad&\r\n"
+      "\tForm1.Picture1.Line ( 10,  25 + YMrgn!)-( 110 + (2 * XMrgn!),  25 + YMrgn!), LtShad&\r\n"
+      "\tXMrgn! = Screen.TwipsPerPixelX\r\n"
+      "\tYMrgn! = Screen.TwipsPerPixelY\r\n"
+      "\r\nEnd Sub\r\n";
+  ASSERT_GE(threeD.size(), frame.size());
+  EXPECT_EQ(threeD.substr(threeD.size() - frame.size()), frame);
+}
+
+TEST(Label, TwoLabelsWithOneStemGetOneDimAndTheirOwnFunctions) {
+  ConversionFixture f;
+  f.PickForm(DefaultForm({
+      "   Begin Label Label10 ",
+      "      Caption         =   \"Ten\"",
+      "      Height          =   255",
+      "      Left            =   120",
+      "      Top             =   480",
+      "      Width           =   900",
+      "      WordWrap        =   -1  'True",
+      "   End",
+  }));
+  f.WriteArrayedControls(FormText({
+      "Begin Label Label1(0)",
+      "      Caption         =   \"Zero\"",
+      "      Height          =   255",
+      "      Index           =   0",
+      "      Left            =   120",
+      "      Top             =   120",
+      "      Width           =   900",
+      "      WordWrap        =   -1  'True",
+      "   End",
+  }));
+  f.Convert({"Label Label1(0)", "Label Label10"});
+  const std::string& code = f.app.conversion.generatedCode;
+  const auto dim = code.find("\tDim qVLabel10 As RECT");
+  ASSERT_NE(dim, std::string::npos);
+  EXPECT_EQ(code.find("\tDim qVLabel10 As RECT", dim + 1), std::string::npos);
+  EXPECT_NE(code.find("'This code replaces Label10\n\r\n\r\tqVLabel10.left = 120"),
+            std::string::npos);
+  EXPECT_EQ(f.app.conversion.captionFunctionNames,
+            (std::map<std::string, std::string>{{"Label1(0)", "qVLabel10_Caption"},
+                                                {"Label10", "qVLabel10_Caption1"}}));
+  const std::string captions = f.Captions();
+  EXPECT_NE(captions.find("Function qVLabel10_Caption (NewCaption"), std::string::npos);
+  EXPECT_NE(captions.find("Function qVLabel10_Caption1 (NewCaption"), std::string::npos);
+  // Each function declares its own rectangle.
+  const auto first = captions.find("\tDim qVLabel10 As RECT");
+  EXPECT_NE(captions.find("\tDim qVLabel10 As RECT", first + 1), std::string::npos);
+}
+
+TEST(Label, UnconvertiblePropertiesAreReportedOneByOne) {
+  ConversionFixture f;
+  f.PickForm(DefaultForm({
+      "   Begin Label Label9 ",
+      "      Caption         =   \"Hi\"",
+      "      DragMode        =   1  'Automatic",
+      "      Enabled         =   0   'False",
+      "      Visible         =   0   'False",
+      "   End",
+  }));
+  f.Convert({"Label Label9"});
+  const auto& messages = f.t.dialogs.Messages();
+  ASSERT_EQ(messages.size(), 4u);
+  const std::string tail = ".\n\r\n\rThis property will not convert to code.";
+  EXPECT_EQ(messages[0].text, "Label9 has a specified DragMode: 1  'Automatic" + tail);
+  EXPECT_EQ(messages[1].text, "Label9 has specified Enabled: 0   'False" + tail);
+  EXPECT_EQ(messages[2].text, "Label9 has Visible = 0   'False" + tail);
+}
+
+TEST(Label, AFormThatEndsInsideTheLabelProducesNothing) {
+  ConversionFixture f;
+  f.PickForm(FormText({"VERSION 2.00", "Begin Form Form1 ", "   Begin Label Label1 ",
+                       "      Caption         =   \"Cut\""}));
+  f.Convert({"Label Label1"});
+  EXPECT_EQ(f.app.conversion.generatedCode, PaintRoutine("Form1", ""));
+  EXPECT_EQ(f.app.conversion.convertedLabelNames, "");
+  EXPECT_EQ(f.Captions(), "");
+}
+
+TEST(PrintStyleLabel, BackgroundBorderAlignmentAndMargins) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> formProperties;
+    std::vector<std::string> labelProperties;
+    std::string paint;
+  };
+  const std::vector<Case> cases = {
+      {"right aligned with a border on a grey italic form",
+       {"   BackColor       =   &H00C0C0C0&", "   FontItalic      =   -1  'True"},
+       {"      Alignment       =   1  'Right Justify", "      BorderStyle     =   1  'Fixed Single",
+        "      Caption         =   \"R\""},
+       CodeText(
+           {"", "", "'This code replaces Label1", "\tForm1.FontItalic = 0 'False",
+            "\tForm1.Line(120, 120)-( 1320,  375), &H80000005, BF 'fill label rectangle with color",
+            "\tForm1.Line(120, 120)-( 1320,  375), &H80000008&, B 'frame label rectangle with "
+            "black",
+            "\tForm1.CurrentX =  105 + (1200 - (Form1.TextWidth(\"R\"))) 'right aligned",
+            "\tForm1.CurrentY =  135 'put caption at top of label",
+            "\tForm1.Print \"R\" 'display design-time caption", "",
+            "\t'Reset Form properties to previous values...", "\tForm1.FontItalic = -1  'True"})},
+      {"centred with margins from the Tag",
+       {},
+       {"      Alignment       =   2  'Center", "      Caption         =   \"C\"",
+        "      Tag             =   \"lm=60 tm=30\""},
+       CodeText({"", "", "'This code replaces Label1",
+                 "\tForm1.CurrentX = 120 + ( 600 - (Form1.TextWidth(\"C\") / 2)) 'centered",
+                 "\tForm1.CurrentY =  150 'put caption at top of label",
+                 "\tForm1.Print \"C\" 'display design-time caption"})},
+      {"transparent with a colour and no caption",
+       {"   FontTransparent =   0   'False"},
+       {"      BackColor       =   &H000000FF&", "      BackStyle       =   0  'Transparent"},
+       CodeText({"", "", "'This code replaces Label1", "\tForm1.CurrentX =  120",
+                 "\tForm1.CurrentY =  120 'put caption at top of label",
+                 "\tForm1.Print \"\" 'display design-time caption"})},
+      {"opaque colour on a form with transparent text off",
+       {"   FontTransparent =   0   'False"},
+       {"      BackColor       =   &H000000FF&", "      Caption         =   \"O\""},
+       CodeText({"", "", "'This code replaces Label1", "\tForm1.FontTransparent = -1 'True",
+                 "\tForm1.Line(120, 120)-( 1320,  375), &H000000FF&, BF 'fill label rectangle with "
+                 "color",
+                 "\tForm1.CurrentX =  120", "\tForm1.CurrentY =  120 'put caption at top of label",
+                 "\tForm1.Print \"O\" 'display design-time caption", "",
+                 "\t'Reset Form properties to previous values...",
+                 "\tForm1.FontTransparent = 0   'False"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string form = FormText({"VERSION 2.00", "Begin Form Form1 "});
+    for (const std::string& line : c.formProperties)
+      form += line + "\r\n";
+    form += "   ScaleHeight     =   3000\r\n   Begin Label Label1 \r\n";
+    for (const std::string& line : c.labelProperties)
+      form += line + "\r\n";
+    form += FormText({"      Height          =   255", "      Left            =   120",
+                      "      Top             =   120", "      Width           =   1200", "   End",
+                      "End"});
+    ConversionFixture f;
+    f.PickForm(form);
+    f.Convert({"Label Label1"});
+    EXPECT_EQ(f.app.conversion.generatedCode, PaintRoutine("Form1", c.paint));
+  }
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ struct DrawTextCaption {
 struct PrintCaption {
   std::string rectName;
   std::string caption;
-  std::string alignFlag;    // "DT_LEFT", "DT_RIGHT" or "DT_CENTER"
-  std::string surface;      // S: formPrefix (& container & ".")
+  std::string alignFlag;                 // "DT_LEFT", "DT_RIGHT" or "DT_CENTER"
+  std::string surface;                   // S: formPrefix (& container & ".")
   std::string left, top, width, height;  // in the surface's units
   float leftMargin = 0;
   std::string fontText;  // the font and colour statements

@@ -68,7 +68,8 @@ void Warn(Application& app, const LabelSettings& label, std::string_view words,
 }
 
 std::string Coordinate(const std::string& value, const SurfaceProperties& surface, float tpp) {
-  if (Left(surface.scaleMode, 1) == "1") return value;
+  if (Left(surface.scaleMode, 1) == "1")
+    return value;
   return ConvertTwipsToScale(value, surface.scaleMode, tpp);
 }
 
@@ -78,10 +79,12 @@ void ReadProperty(Application& app, LabelSettings& label, const LabelSurface& su
   const SurfaceProperties& sp = *surface.properties;
   const std::string& s = surface.qualifier;
   for (const auto& [word, text] : kUnconvertible) {
-    if (key == word) return Warn(app, label, text, value);
+    if (key == word)
+      return Warn(app, label, text, value);
   }
   for (const FontFlag& flag : kFontFlags) {
-    if (key != flag.key) continue;
+    if (key != flag.key)
+      continue;
     if (Val(UCase(sp.*flag.field)) != Val(UCase(value))) {
       const std::string statement = s + std::string(flag.word) + " = " + value;
       AddLineAsIs(texts.paint, 1, statement);
@@ -93,13 +96,17 @@ void ReadProperty(Application& app, LabelSettings& label, const LabelSurface& su
   }
   if (key == "ALIGNMENT") {
     const double alignment = Val(Left(value, 1));
-    if (alignment == 0) label.alignFlag = "DT_LEFT";
-    if (alignment == 1) label.alignFlag = "DT_RIGHT";
-    if (alignment == 2) label.alignFlag = "DT_CENTER";
+    if (alignment == 0)
+      label.alignFlag = "DT_LEFT";
+    if (alignment == 1)
+      label.alignFlag = "DT_RIGHT";
+    if (alignment == 2)
+      label.alignFlag = "DT_CENTER";
   } else if (key == "AUTOSIZE") {
     label.autoSizeFlag = Val(Left(value, 2)) == -1 ? "DT_CALCRECT" : "";
   } else if (key == "BACKCOLOR") {
-    if (Val(sp.backColor) != Val(value)) label.backColor = value;
+    if (Val(sp.backColor) != Val(value))
+      label.backColor = value;
     label.backColorSeen = true;
   } else if (key == "BACKSTYLE") {
     label.backStyle = static_cast<int>(Val(Left(value, 1)));
@@ -143,7 +150,8 @@ void ReadProperty(Application& app, LabelSettings& label, const LabelSurface& su
     label.width = Coordinate(value, sp, app.twipsPerPixel);
   } else if (key == "TAG") {
     label.tag = StripQuotes(value);
-    if (Contains(UCase(label.tag), "AUTOSIZE")) label.autoSizeFlag = "DT_CALCRECT";
+    if (Contains(UCase(label.tag), "AUTOSIZE"))
+      label.autoSizeFlag = "DT_CALCRECT";
   } else if (key == "WORDWRAP") {
     label.wrapFlag = Val(Left(value, 2)) == -1 ? "DT_WORDBREAK" : "DT_SINGLELINE";
   }
@@ -151,7 +159,8 @@ void ReadProperty(Application& app, LabelSettings& label, const LabelSurface& su
 
 void AddFrame(Application& app, const LabelSettings& label, const LabelSurface& surface) {
   const std::string upperTag = UCase(label.tag);
-  if (!app.settings.threeDAllLabels && !Contains(upperTag, "3D")) return;
+  if (!app.settings.threeDAllLabels && !Contains(upperTag, "3D"))
+    return;
   const bool recessed = !Contains(upperTag, "3D+");
   const std::string reference = app.conversion.formPrefix + label.container;
   AddThreeDFrame(app, reference, label.name, label.left, label.top, label.width, label.height,
@@ -164,7 +173,8 @@ void AddFrame(Application& app, const LabelSettings& label, const LabelSurface& 
 void AddDefaultFont(LabelSettings& label, const LabelSurface& surface, LabelTexts& texts) {
   const SurfaceProperties& sp = *surface.properties;
   const auto add = [&](LabelProperty property, bool differs, const std::string& statement) {
-    if (label.Seen(property) || label.Changed(property) || !differs) return;
+    if (label.Seen(property) || label.Changed(property) || !differs)
+      return;
     AddStatement(texts.paint, 1, surface.qualifier + statement);
     AddStatement(texts.head, 1, surface.qualifier + statement);
     label.Changed(property) = true;
@@ -200,7 +210,8 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
 
   // The rectangle in pixels.
   AddEmptyLine(paint);
-  if (declareRect) AddStatement(paint, 1, "Dim " + r + " As RECT");
+  if (declareRect)
+    AddStatement(paint, 1, "Dim " + r + " As RECT");
   AddEmptyLine(head);
   AddStatement(head, 1, "Dim " + r + " As RECT");
   for (std::string* text : {&paint, &head}) {
@@ -236,7 +247,8 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
   const std::string eraseBox =
       s + "Line(" + label.left + ", " + label.top + ")-(" + right + ", " + bottom + erase;
   if (autoSize) {
-    AddStatement(body, 1, "'*****IF CAPTION IS NOT ERASING PROPERLY SEE HELP - COMMON QUESTIONS***");
+    AddStatement(body, 1,
+                 "'*****IF CAPTION IS NOT ERASING PROPERLY SEE HELP - COMMON QUESTIONS***");
     AddStatement(body, 1, "If OldLeft! = 0 Then 'If 1st time thru");
     AddStatement(body, 2, eraseBox);
     AddStatement(body, 1, "Else");
@@ -268,9 +280,11 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
   if (label.borderStyle != 0) {
     label.brushUsed = true;
     for (std::string* text : {&paint, &body}) {
+      AddStatement(
+          *text, 1,
+          "If hndBrush% <> 0 Then di% = DeleteObject%(hndBrush%) 'delete brush if it exists");
       AddStatement(*text, 1,
-                   "If hndBrush% <> 0 Then di% = DeleteObject%(hndBrush%) 'delete brush if it exists");
-      AddStatement(*text, 1, "hndBrush% = CreateSolidBrush%(&H80000008) 'use black for label border");
+                   "hndBrush% = CreateSolidBrush%(&H80000008) 'use black for label border");
     }
     if (Val(sp.fillStyle) != 1) {
       AddStatement(paint, 1, s + "FillStyle = 1 'set transparent before box");
@@ -293,7 +307,8 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
   if (label.AnyChanged()) {
     const std::string restores = RestoreStatements(label, surface);
     AddEmptyLine(paint);
-    AddStatement(paint, 1, label.inPictureBox ? "'Reset PictureBox properties" : "'Reset Form properties");
+    AddStatement(paint, 1,
+                 label.inPictureBox ? "'Reset PictureBox properties" : "'Reset Form properties");
     paint += restores;
     AddEmptyLine(body);
     AddStatement(body, 1,
@@ -317,23 +332,25 @@ std::string PaintScaleCode(Application& app, const LabelSettings& label,
   const std::string& mode = surface.properties->scaleMode;
   const std::string id = label.inPictureBox ? label.container : std::string();
   const auto factorWrong = [&] {
-    return !state.pixelFactor ||
-           (state.pixelFactor->surface != id && Left(state.pixelFactor->scaleMode, 1) != Left(mode, 1));
+    return !state.pixelFactor || (state.pixelFactor->surface != id &&
+                                  Left(state.pixelFactor->scaleMode, 1) != Left(mode, 1));
   };
   if (label.inPictureBox) {
-    const bool firstForBox = !Contains(state.generatedCode, label.container) &&
-                             Left(mode, 1) != "3" &&
-                             (!state.paintHeaderPlaced ||
-                              Left(mode, 1) != Left(state.formSurface.scaleMode, 1));
-    if (!firstForBox && !factorWrong()) return {};
+    const bool firstForBox =
+        !Contains(state.generatedCode, label.container) && Left(mode, 1) != "3" &&
+        (!state.paintHeaderPlaced || Left(mode, 1) != Left(state.formSurface.scaleMode, 1));
+    if (!firstForBox && !factorWrong())
+      return {};
     state.pictureScaleCodeAdded = true;
     state.pixelFactor = PixelFactorHolder{id, mode};
     return PixelScaleBlock(surface.qualifier, true);
   }
   // The header placed at the top of the routine gives the form's factor until a picture
   // box's scale code replaces it.
-  if (!state.paintHeaderPlaced && !state.pixelFactor) state.pixelFactor = PixelFactorHolder{id, mode};
-  if (!factorWrong()) return {};
+  if (!state.paintHeaderPlaced && !state.pixelFactor)
+    state.pixelFactor = PixelFactorHolder{id, mode};
+  if (!factorWrong())
+    return {};
   state.pixelFactor = PixelFactorHolder{id, mode};
   return PixelScaleLines(surface.qualifier, false);
 }
@@ -342,7 +359,8 @@ std::string PaintScaleCode(Application& app, const LabelSettings& label,
 void PlacePaintText(Application& app, const LabelSettings& label, const LabelSurface& surface,
                     const std::string& rectName, LabelTexts& texts) {
   ConversionState& state = app.conversion;
-  if (label.dataBound) return;  // its Reposition code draws it
+  if (label.dataBound)
+    return;  // its Reposition code draws it
   const std::string scaleCode = PaintScaleCode(app, label, surface);
   if (!label.inPictureBox && !state.paintHeaderPlaced) {
     state.generatedCode = state.paintHeaderText + state.generatedCode;
@@ -356,7 +374,8 @@ void PlacePaintText(Application& app, const LabelSettings& label, const LabelSur
 void FinishLabel(Application& app, LabelSettings& label, const LabelSurface& surface,
                  LabelTexts& texts, std::size_t paintMark, std::size_t headMark) {
   AddFrame(app, label, surface);
-  if (label.caption.empty()) label.caption = "\"\"";
+  if (label.caption.empty())
+    label.caption = "\"\"";
   AddDefaultFont(label, surface, texts);
 
   // Default fore colour: the system's window-text colour, when the surface has another.
@@ -386,9 +405,9 @@ void FinishLabel(Application& app, LabelSettings& label, const LabelSurface& sur
   AddDrawTextStatements(label, surface, names.rectName, declareRect, texts);
   PlacePaintText(app, label, surface, names.rectName, texts);
   const std::string function = NameCaptionFunction(app, names);
-  WriteCaptionFunction(app, function,
-                       DrawTextCaption{names.rectName, label.caption, label.autoSizeFlag,
-                                       texts.head, texts.body});
+  WriteCaptionFunction(
+      app, function,
+      DrawTextCaption{names.rectName, label.caption, label.autoSizeFlag, texts.head, texts.body});
   AddRepositionCode(app, label, function);
 }
 
@@ -408,8 +427,8 @@ void GenerateLabelCode(Application& app, const std::string& entry, LineReader& f
     surface = {state.formPrefix + label.container + ".", &state.pictureSurface};
   }
   LabelTexts texts;
-  texts.paintIntro = std::string(LB) + std::string(LB) + "'This code replaces " + label.name +
-                     std::string(LB);
+  texts.paintIntro =
+      std::string(LB) + std::string(LB) + "'This code replaces " + label.name + std::string(LB);
   texts.head = PixelScaleBlock(surface.qualifier, label.inPictureBox);
   // What paint and head gain from here on are the font and colour statements.
   const std::size_t paintMark = texts.paint.size();

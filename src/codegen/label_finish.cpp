@@ -52,7 +52,8 @@ std::string NameCaptionFunction(Application& app, const LabelNames& names) {
 }
 
 void AddRepositionCode(Application& app, const LabelSettings& label, const std::string& function) {
-  if (label.dataSource.empty() || label.dataField.empty()) return;
+  if (label.dataSource.empty() || label.dataField.empty())
+    return;
   GenerateRepositionCode(app, {label.dataSource, label.dataField, label.dataBound, function});
 }
 

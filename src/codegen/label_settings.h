@@ -46,7 +46,8 @@ struct LabelSettings {
   bool& Changed(LabelProperty p) { return changed[static_cast<int>(p)]; }
   bool AnyChanged() const {
     for (bool c : changed) {
-      if (c) return true;
+      if (c)
+        return true;
     }
     return false;
   }

@@ -16,9 +16,11 @@ namespace {
 // key); the margin is kept when the Tag does not name it or gives it no "=".
 void ReadTagMargin(const std::string& upperTag, std::string_view key, float& margin) {
   const std::size_t p = InStr(upperTag, key);
-  if (p == 0 || upperTag.size() <= p) return;
+  if (p == 0 || upperTag.size() <= p)
+    return;
   const std::size_t q = InStr(upperTag, "=", p + 1);
-  if (q == 0 || upperTag.size() <= q) return;
+  if (q == 0 || upperTag.size() <= q)
+    return;
   margin = static_cast<float>(Val(Trim(Mid(upperTag, q + 1))));
 }
 
@@ -34,7 +36,8 @@ void EmitPrintStyleLabel(Application& app, LabelSettings& label, const LabelSurf
   const LabelNames names = NameConvertedLabel(app, label);
   const std::string right = NumberText(Val(label.left) + Val(label.width));
   const std::string bottom = NumberText(Val(label.top) + Val(label.height));
-  const std::string box = s + "Line(" + label.left + ", " + label.top + ")-(" + right + ", " + bottom;
+  const std::string box =
+      s + "Line(" + label.left + ", " + label.top + ")-(" + right + ", " + bottom;
   const auto addBoth = [&](const std::string& statement) {
     AddStatement(paint, 1, statement);
     AddStatement(body, 1, statement);
@@ -46,7 +49,8 @@ void EmitPrintStyleLabel(Application& app, LabelSettings& label, const LabelSurf
 
   // Background.
   if (label.backStyle != 0 && label.backColor.size() > 2) {
-    if (Val(sp.fontTransparent) != -1) makeTextOpaque();
+    if (Val(sp.fontTransparent) != -1)
+      makeTextOpaque();
     addBoth(box + "), " + label.backColor + ", BF 'fill label rectangle with color");
   }
 
@@ -71,9 +75,9 @@ void EmitPrintStyleLabel(Application& app, LabelSettings& label, const LabelSurf
 
   // Horizontal position by alignment.
   if (label.alignFlag == "DT_RIGHT") {
-    const std::string start = s + "CurrentX = " +
-                              NumberText(Val(label.left) - leftMargin, Digits::Single) + " + (" +
-                              label.width + " - (" + s + "TextWidth(";
+    const std::string start =
+        s + "CurrentX = " + NumberText(Val(label.left) - leftMargin, Digits::Single) + " + (" +
+        label.width + " - (" + s + "TextWidth(";
     AddStatement(paint, 1, start + label.caption + "))) 'right aligned");
     AddStatement(body, 1, start + "NewCaption$))) 'right aligned");
   } else if (label.alignFlag == "DT_CENTER") {
@@ -103,12 +107,13 @@ void EmitPrintStyleLabel(Application& app, LabelSettings& label, const LabelSurf
     }
   }
 
-  if (!label.dataBound) app.conversion.generatedCode += paint;
+  if (!label.dataBound)
+    app.conversion.generatedCode += paint;
   const std::string function = NameCaptionFunction(app, names);
-  WriteCaptionFunction(app, function,
-                       PrintCaption{names.rectName, label.caption, label.alignFlag, s, label.left,
-                                    label.top, label.width, label.height, leftMargin,
-                                    captionFontText, body});
+  WriteCaptionFunction(
+      app, function,
+      PrintCaption{names.rectName, label.caption, label.alignFlag, s, label.left, label.top,
+                   label.width, label.height, leftMargin, captionFontText, body});
   AddRepositionCode(app, label, function);
 }
 

@@ -8,9 +8,9 @@
 namespace quorva {
 
 struct DataBinding {
-  std::string dataSource;  // without double quotes, trimmed
-  std::string dataField;   // without double quotes, trimmed
-  bool dataBound = false;  // both were set when the DataSource line was read
+  std::string dataSource;       // without double quotes, trimmed
+  std::string dataField;        // without double quotes, trimmed
+  bool dataBound = false;       // both were set when the DataSource line was read
   std::string captionFunction;  // the label's caption function, as written
 };
 

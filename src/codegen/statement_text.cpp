@@ -14,6 +14,8 @@ void AddLineAsIs(std::string& text, int tabs, std::string_view statement) {
   text += LB;
 }
 
-void AddEmptyLine(std::string& text) { text += LB; }
+void AddEmptyLine(std::string& text) {
+  text += LB;
+}
 
 }  // namespace quorva

@@ -3,7 +3,8 @@
 namespace quorva {
 
 void ApplicationExit::ExitProgram() {
-  if (app_ != nullptr) quorva::ExitProgram(*app_);
+  if (app_ != nullptr)
+    quorva::ExitProgram(*app_);
   throw ProgramEnd{};
 }
 
@@ -15,8 +16,8 @@ void ExitProgram(Application& app) {
 
 void DeleteTempFiles(Application& app) {
   ConversionState& state = app.conversion;
-  for (const std::string* path : {&state.captionsFile, &state.threeDFile,
-                                  &state.arrayedControlsFile, &state.workFormFile}) {
+  for (const std::string* path :
+       {&state.captionsFile, &state.threeDFile, &state.arrayedControlsFile, &state.workFormFile}) {
     if (!path->empty() && app.platform.files.FileExists(*path)) {
       app.platform.files.RemoveFile(*path);
     }

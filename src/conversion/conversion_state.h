@@ -21,8 +21,8 @@ struct PixelFactorHolder {
 
 struct ConversionState {
   // The chosen form.
-  std::string formPrefix;      // the form's name followed by "."
-  std::string formAutoRedraw;  // the form's AutoRedraw text as written (empty when absent)
+  std::string formPrefix;            // the form's name followed by "."
+  std::string formAutoRedraw;        // the form's AutoRedraw text as written (empty when absent)
   SurfaceProperties formSurface;     // with defaults applied
   SurfaceProperties pictureSurface;  // of the picture box holding the control at hand
   std::string workFormFile;          // full path of the private copy of the form

@@ -20,7 +20,8 @@ constexpr std::size_t kStringSpaceLimit = 55000;
 std::string JoinLines(std::initializer_list<std::string_view> lines) {
   std::string text;
   for (std::string_view line : lines) {
-    if (!text.empty()) text += LB;
+    if (!text.empty())
+      text += LB;
     text += line;
   }
   return text;
@@ -68,13 +69,16 @@ LineReader& OpenSource(Application& app, ControlSources& sources, bool arrayed) 
 void ConvertControl(Application& app, ControlSources& sources, const std::string& entry) {
   const bool arrayed = !entry.empty() && entry.back() == ')';
   LineReader reader = OpenSource(app, sources, arrayed);
-  const std::string key = entry.find('.') != std::string::npos ? StripContainerQualifier(entry) : entry;
+  const std::string key =
+      entry.find('.') != std::string::npos ? StripContainerQualifier(entry) : entry;
   std::string line;
   while (reader.ReadLine(line)) {
     const std::string trimmed = Trim(line);
-    if (UCase(Left(trimmed, 5)) != "BEGIN") continue;
+    if (UCase(Left(trimmed, 5)) != "BEGIN")
+      continue;
     const std::string rest = Trim(Mid(trimmed, 6));
-    if (rest != key) continue;
+    if (rest != key)
+      continue;
     const std::string type = UCase(Left(rest, 5));
     if (type == "LABEL") {
       if (!app.conversion.paintHeaderPlaced) {
@@ -94,7 +98,8 @@ void SplitDataControlList(ConversionState& state) {
     }
     std::string trimmed = Trim(name);
     const bool isArray = !trimmed.empty() && trimmed.back() == '+';
-    if (isArray) trimmed.pop_back();
+    if (isArray)
+      trimmed.pop_back();
     state.dataControlNames.push_back(trimmed);
     state.dataControlIsArray.push_back(isArray);
     name.clear();
@@ -120,16 +125,17 @@ void WrapPaintRoutine(Application& app) {
   }
   if (state.pictureAutoRedrawLines.size() > 1) {
     state.generatedCode =
-        lb + "'***** THIS SETS ALL REFERENCED PICTUREBOX AUTOREDRAW PROPERTIES TO TRUE. *****" + lb +
-        state.pictureAutoRedrawLines +
+        lb + "'***** THIS SETS ALL REFERENCED PICTUREBOX AUTOREDRAW PROPERTIES TO TRUE. *****" +
+        lb + state.pictureAutoRedrawLines +
         "'***** PICTUREBOX.AUTOREDRAW NOT RESET LATER. SHOULD REMAIN TRUE. *****" + lb + lb +
         state.generatedCode;
   }
-  state.generatedCode = "Sub " + state.paintRoutineName + lb + lb + "'***** REMEMBER TO SET " +
-                        state.formPrefix + "AutoRedraw TO FALSE, SO THIS PROCEDURE" + lb +
-                        "'***** WILL BE CALLED WHEN THE Form_Paint EVENT FIRES. IF YOU NEED AutoRedraw" +
-                        lb + "'***** SET TO TRUE FOR OTHER REASONS, THEN CALL THIS PROCEDURE FROM" + lb +
-                        "'***** Form_Activate INSTEAD." + lb + lb + state.generatedCode;
+  state.generatedCode =
+      "Sub " + state.paintRoutineName + lb + lb + "'***** REMEMBER TO SET " + state.formPrefix +
+      "AutoRedraw TO FALSE, SO THIS PROCEDURE" + lb +
+      "'***** WILL BE CALLED WHEN THE Form_Paint EVENT FIRES. IF YOU NEED AutoRedraw" + lb +
+      "'***** SET TO TRUE FOR OTHER REASONS, THEN CALL THIS PROCEDURE FROM" + lb +
+      "'***** Form_Activate INSTEAD." + lb + lb + state.generatedCode;
   state.generatedCode += "End Sub" + lb;
 
   const std::pair<bool, SupportRoutine> routines[] = {
@@ -140,13 +146,15 @@ void WrapPaintRoutine(Application& app) {
       {state.needUntToPxlPic && !state.existing.hasUntToPxlPic, SupportRoutine::UntToPxlPic},
   };
   for (const auto& [needed, routine] : routines) {
-    if (needed) AppendSupportRoutine(app, routine);
+    if (needed)
+      AppendSupportRoutine(app, routine);
   }
 }
 
 void WarnAboutFormAutoRedraw(Application& app) {
   const ConversionState& state = app.conversion;
-  if (Val(state.formAutoRedraw) != -1) return;
+  if (Val(state.formAutoRedraw) != -1)
+    return;
   const std::string lb(LB);
   app.platform.dialogs.Message(
       std::string(21, ' ') + "IMPORTANT!" + lb + lb + "    " + state.formPrefix +
@@ -164,8 +172,8 @@ void ShowGeneratedCode(Application& app) {
     app.mainWindow.ShowFirstCodePage();
   } else {
     const std::string lb(LB);
-    app.platform.dialogs.Message(errorText + lb + lb + "Due to lack of memory in this system," + lb +
-                                 "Quorva is unable to display the code." + lb + lb +
+    app.platform.dialogs.Message(errorText + lb + lb + "Due to lack of memory in this system," +
+                                 lb + "Quorva is unable to display the code." + lb + lb +
                                  "You can copy it to the Windows Clipboard.");
   }
   app.mainWindow.EnableCodeCommands();
@@ -196,7 +204,8 @@ void ExecuteConversion(Application& app) {
   dialogs.SetBusyPointer(true);
   dialogs.SetMainWindowEnabled(false);
   ResetProducts(state);
-  if (!StartThreeDFile(app)) dialogs.Message("Code for 3D effects will not be created.");
+  if (!StartThreeDFile(app))
+    dialogs.Message("Code for 3D effects will not be created.");
   state.captionsFile =
       Trim(app.project.projectDir +
            MakeUniqueFileName(app.platform.files, app.project.projectDir, "Captions", ".TMP"));
@@ -211,23 +220,25 @@ void ExecuteConversion(Application& app) {
     if (state.generatedCode.size() > kStringSpaceLimit && i != count) {
       state.selectedControls.resize(i);
       dialogs.Message(JoinLines({"Due to a lack of string space, some of the",
-                             "controls you selected are not going to be", "converted.", "",
-                             "In order to convert the remaining controls,",
-                             "just use Quorva again and select the",
-                             "NEW project and the NEW form that are being", "created now.", "",
-                             "Controls which haven't been converted this",
-                             "time will still be selectable next time."}));
+                                 "controls you selected are not going to be", "converted.", "",
+                                 "In order to convert the remaining controls,",
+                                 "just use Quorva again and select the",
+                                 "NEW project and the NEW form that are being", "created now.", "",
+                                 "Controls which haven't been converted this",
+                                 "time will still be selectable next time."}));
       break;
     }
   }
 
   FinishThreeDFile(app);
-  if (state.dataControlCount > 0) SplitDataControlList(state);
+  if (state.dataControlCount > 0)
+    SplitDataControlList(state);
   state.dataControlList.clear();
   WrapPaintRoutine(app);
   WarnAboutFormAutoRedraw(app);
   ShowGeneratedCode(app);
-  if (OfferNewProject(app)) ExitProgram(app);
+  if (OfferNewProject(app))
+    ExitProgram(app);
 
   app.mainWindow.DisableStepCommands();
   app.statusLines[5] = "To convert more controls, exit and open Quorva again";

@@ -31,7 +31,8 @@ std::string MakeUniqueRoutineName(Platform& platform, std::string_view header,
 
 std::string StripContainerQualifier(std::string_view text) {
   const auto point = text.find('.');
-  if (point == std::string_view::npos) return Trim(text);
+  if (point == std::string_view::npos)
+    return Trim(text);
   const auto blank = text.find(' ');
   const std::string_view head =
       blank == std::string_view::npos ? std::string_view() : text.substr(0, blank + 1);

@@ -6,10 +6,10 @@
 namespace quorva {
 
 struct ProjectContext {
-  std::string projectPath;  // full native path of the project file
-  std::string projectFile;  // bare file name of the project file
-  std::string projectDir;   // native directory of the project file, ending with "/"
-  std::string formFile;     // the chosen form, a bare name in projectDir
+  std::string projectPath;          // full native path of the project file
+  std::string projectFile;          // bare file name of the project file
+  std::string projectDir;           // native directory of the project file, ending with "/"
+  std::string formFile;             // the chosen form, a bare name in projectDir
   bool apiModuleInProject = false;  // a line of the project file names QUORVAPI.BAS
 };
 

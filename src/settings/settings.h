@@ -15,11 +15,11 @@ struct Settings {
   float savedWidth = 0;
   float savedTop = 0;
   float savedHeight = 0;
-  std::string headerFont;  // 9: header and footer font for printing
-  std::string codeFont;    // 10: code font for printing
-  std::string watermarkFont;                     // 11
-  std::string watermarkWord1 = "Marrowby";       // 12
-  std::string watermarkWord2 = "Projects";       // 13
+  std::string headerFont;                          // 9: header and footer font for printing
+  std::string codeFont;                            // 10: code font for printing
+  std::string watermarkFont;                       // 11
+  std::string watermarkWord1 = "Marrowby";         // 12
+  std::string watermarkWord2 = "Projects";         // 13
   std::string visualBasicPath = "C:\\VB\\VB.EXE";  // 14
   std::string reserved15, reserved16, reserved17;  // written empty, ignored when read
   std::string printerDescription;  // 18: "name on port" of the default printer when saved

@@ -28,7 +28,9 @@ std::string CodeText(std::initializer_list<std::string_view> lines) {
   return text;
 }
 
-ConversionFixture::ConversionFixture() { app.project.projectDir = dir.Path(); }
+ConversionFixture::ConversionFixture() {
+  app.project.projectDir = dir.Path();
+}
 
 void ConversionFixture::PickForm(const std::string& formText) {
   ConversionState& state = app.conversion;
@@ -57,14 +59,17 @@ void ConversionFixture::Convert(std::vector<std::string> entries) {
 }
 
 std::string ConversionFixture::Captions() const {
-  return app.conversion.captionsFile.empty() ? std::string() : TempDir::ReadPath(app.conversion.captionsFile);
+  return app.conversion.captionsFile.empty() ? std::string()
+                                             : TempDir::ReadPath(app.conversion.captionsFile);
 }
 
 std::string ConversionFixture::ThreeD() const {
-  return app.conversion.threeDFile.empty() ? std::string() : TempDir::ReadPath(app.conversion.threeDFile);
+  return app.conversion.threeDFile.empty() ? std::string()
+                                           : TempDir::ReadPath(app.conversion.threeDFile);
 }
 
-std::string PaintRoutine(std::string_view formName, std::string_view body, std::string_view routine) {
+std::string PaintRoutine(std::string_view formName, std::string_view body,
+                         std::string_view routine) {
   const std::string prefix = std::string(formName) + ".";
   return CodeText({"Sub " + std::string(routine), "",
                    "'***** REMEMBER TO SET " + prefix + "AutoRedraw TO FALSE, SO THIS PROCEDURE",

@@ -48,7 +48,9 @@ std::string ReadBytes(const fs::path& path) {
 }
 }  // namespace
 
-std::string TempDir::ReadPath(const std::string& path) { return ReadBytes(path); }
+std::string TempDir::ReadPath(const std::string& path) {
+  return ReadBytes(path);
+}
 
 std::string TempDir::Read(std::string_view relativePath) const {
   return ReadBytes(fs::path(path_) / relativePath);
