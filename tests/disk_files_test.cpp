@@ -249,10 +249,17 @@ TEST(DiskFiles, FullDiskIsReportedByWrite) {
   if (!std::filesystem::exists("/dev/full"))
     GTEST_SKIP() << "no /dev/full";
   DiskFiles files;
+  // Writes are buffered: a small one fails when the file is closed...
   auto output = files.OpenOutput("/dev/full", WriteMode::Replace);
   ASSERT_TRUE(output.ok());
-  EXPECT_EQ(output.value->Write("some text"), FileError::DiskFull);
+  EXPECT_EQ(output.value->Write("some text"), FileError::None);
   EXPECT_EQ(output.value->Close(), FileError::DiskFull);
+  // ...a large one at once, and every later write reports it too.
+  auto large = files.OpenOutput("/dev/full", WriteMode::Replace);
+  ASSERT_TRUE(large.ok());
+  EXPECT_EQ(large.value->Write(std::string(100000, 'x')), FileError::DiskFull);
+  EXPECT_EQ(large.value->Write("more"), FileError::DiskFull);
+  EXPECT_EQ(large.value->Close(), FileError::DiskFull);
   EXPECT_EQ(ErrorText(FileError::DiskFull), "Disk full");
 }
 

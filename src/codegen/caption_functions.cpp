@@ -65,6 +65,11 @@ void AppendToCaptionsFile(Application& app, const std::string& text) {
     error = closeError;
   if (error != FileError::None)
     EndForUnopenableFile(app.platform, error, kCaptionsFileMessage, path);
+  std::optional<Lines>& written = app.conversion.captionsFileLines;
+  if (mode == WriteMode::Replace)
+    written.emplace();
+  if (written)
+    written->insert(written->end(), lines.begin(), lines.end());
 }
 
 }  // namespace
@@ -74,7 +79,11 @@ std::string CaptionFunctionName(Application& app, const std::string& rectName) {
   if (!app.platform.files.FileExists(path))
     return rectName + "_Caption";
   // The header's "FUNCTION " keeps the search to function names; the name follows it.
-  return MakeUniqueRoutineName(app.platform, "FUNCTION " + rectName + "_Caption", path).substr(9);
+  const std::string header = "FUNCTION " + rectName + "_Caption";
+  const std::optional<Lines>& written = app.conversion.captionsFileLines;
+  if (written)
+    return MakeUniqueRoutineName(header, *written).substr(9);
+  return MakeUniqueRoutineName(app.platform, header, path).substr(9);
 }
 
 void WriteCaptionFunction(Application& app, const std::string& name, const DrawTextCaption& label) {

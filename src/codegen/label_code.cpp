@@ -8,12 +8,12 @@
 #include "codegen/caption_functions.h"
 #include "codegen/label_finish.h"
 #include "codegen/label_settings.h"
+#include "codegen/picture_surface.h"
 #include "codegen/pixel_scale.h"
 #include "codegen/print_style_label.h"
 #include "codegen/property_values.h"
 #include "codegen/statement_text.h"
 #include "codegen/three_d.h"
-#include "formfile/picture_box_properties.h"
 #include "formfile/property_line.h"
 
 namespace quorva {
@@ -421,9 +421,7 @@ void GenerateLabelCode(Application& app, const std::string& entry, LineReader& f
   if (const auto point = label.name.find('.'); point != std::string::npos) {
     label.container = Trim(label.name.substr(0, point));
     label.inPictureBox = true;
-    state.pictureSurface =
-        LoadPictureBoxProperties(app.platform, state.workFormFile, label.container);
-    ApplySurfaceDefaults(state.pictureSurface, SurfaceKind::PictureBox);
+    LoadPictureSurface(app, label.container);
     surface = {state.formPrefix + label.container + ".", &state.pictureSurface};
   }
   LabelTexts texts;

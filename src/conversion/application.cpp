@@ -8,10 +8,10 @@ void ApplicationExit::ExitProgram() {
   throw ProgramEnd{};
 }
 
-void ExitProgram(Application& app) {
+void ExitProgram(Application& app, bool done) {
   app.platform.dialogs.SetBusyPointer(false);
   DeleteTempFiles(app);
-  throw ProgramEnd{};
+  throw ProgramEnd{done};
 }
 
 void DeleteTempFiles(Application& app) {

@@ -40,8 +40,9 @@ class ApplicationExit : public ProgramExit {
   Application* app_ = nullptr;
 };
 
-// The orderly end of the program: deletes the temporary files and ends with ProgramEnd.
-[[noreturn]] void ExitProgram(Application& app);
+// The orderly end of the program: deletes the temporary files and ends with ProgramEnd. done
+// tells a front end that the work was finished rather than stopped by a failure.
+[[noreturn]] void ExitProgram(Application& app, bool done = false);
 
 // Deletes the conversion's temporary files that exist; failures are not reported.
 void DeleteTempFiles(Application& app);

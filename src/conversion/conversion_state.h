@@ -9,6 +9,7 @@
 
 #include "formfile/existing_routines.h"
 #include "formfile/surface_properties.h"
+#include "platform/lines.h"
 
 namespace quorva {
 
@@ -20,12 +21,19 @@ struct PixelFactorHolder {
 };
 
 struct ConversionState {
+  // The form lines of the project file, offered for the form choice.
+  std::vector<std::string> formList;
+
   // The chosen form.
   std::string formPrefix;            // the form's name followed by "."
   std::string formAutoRedraw;        // the form's AutoRedraw text as written (empty when absent)
   SurfaceProperties formSurface;     // with defaults applied
   SurfaceProperties pictureSurface;  // of the picture box holding the control at hand
   std::string workFormFile;          // full path of the private copy of the form
+  // The work copy's lines and its picture boxes' properties, read once per form choice: the
+  // work copy does not change while the form stays chosen.
+  std::optional<LineReader> workFormLines;
+  std::map<std::string, SurfaceProperties> pictureSurfaces;
   std::vector<std::string> containers;
   ExistingRoutines existing;  // support routines the form's code already has
 
@@ -40,6 +48,9 @@ struct ConversionState {
   std::string generatedCode;
   std::string paintRoutineName;
   std::string captionsFile;
+  // The captions file's lines as this conversion wrote them, from its creation on; the name
+  // check of each new caption function reads them instead of the file.
+  std::optional<Lines> captionsFileLines;
   std::string threeDFile;
   std::string threeDRoutineName;
   std::string paintHeaderText;

@@ -1,9 +1,13 @@
 #include "conversion/execute_conversion.h"
 
+#include <unordered_map>
+
 #include "basic/text.h"
 #include "basic/val.h"
 #include "codegen/label_code.h"
+#include "codegen/line_code.h"
 #include "codegen/pixel_scale.h"
+#include "codegen/shape_code.h"
 #include "codegen/support_routines.h"
 #include "codegen/three_d.h"
 #include "conversion/routine_names.h"
@@ -39,16 +43,34 @@ void ResetProducts(ConversionState& state) {
   state.pictureScaleCodeAdded = false;
   state.pixelFactor.reset();
   state.declaredRectNames.clear();
+  state.captionsFileLines.reset();
 }
 
-// The files the selected controls are read from, each read once.
-struct ControlSources {
-  std::optional<LineReader> form;
-  std::optional<LineReader> arrayed;
+// A file the selected controls are read from: its lines, read once, and where each control
+// block begins, by the rest of its Begin line.
+struct ControlSource {
+  LineReader lines;
+  std::unordered_map<std::string, std::vector<std::size_t>> beginLines;
 };
 
-LineReader& OpenSource(Application& app, ControlSources& sources, bool arrayed) {
-  std::optional<LineReader>& source = arrayed ? sources.arrayed : sources.form;
+struct ControlSources {
+  std::optional<ControlSource> form;
+  std::optional<ControlSource> arrayed;
+};
+
+ControlSource IndexSource(LineReader lines) {
+  ControlSource source{std::move(lines), {}};
+  const Lines& all = source.lines.AllLines();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const std::string trimmed = Trim(all[i]);
+    if (UCase(Left(trimmed, 5)) == "BEGIN")
+      source.beginLines[Trim(Mid(trimmed, 6))].push_back(i);
+  }
+  return source;
+}
+
+const ControlSource& OpenSource(Application& app, ControlSources& sources, bool arrayed) {
+  std::optional<ControlSource>& source = arrayed ? sources.arrayed : sources.form;
   if (!source) {
     const std::string path = arrayed ? app.conversion.arrayedControlsFile
                                      : app.project.projectDir + app.project.formFile;
@@ -59,33 +81,40 @@ LineReader& OpenSource(Application& app, ControlSources& sources, bool arrayed) 
                                    : "Not able to open the form file.",
                            path);
     }
-    source = std::move(file.value);
+    source = IndexSource(std::move(file.value));
   }
-  source->Rewind();
   return *source;
 }
 
-// Finds the control's Begin line in its source and lets the generator of its type read it.
+// Finds the control's Begin lines in its source, in file order, and lets the generator of its
+// type read each block; a Begin line inside a block a generator has read is passed over, as
+// reading the file from top to bottom would.
 void ConvertControl(Application& app, ControlSources& sources, const std::string& entry) {
   const bool arrayed = !entry.empty() && entry.back() == ')';
-  LineReader reader = OpenSource(app, sources, arrayed);
+  const ControlSource& source = OpenSource(app, sources, arrayed);
   const std::string key =
       entry.find('.') != std::string::npos ? StripContainerQualifier(entry) : entry;
-  std::string line;
-  while (reader.ReadLine(line)) {
-    const std::string trimmed = Trim(line);
-    if (UCase(Left(trimmed, 5)) != "BEGIN")
+  const auto found = source.beginLines.find(key);
+  if (found == source.beginLines.end())
+    return;
+  LineReader reader = source.lines;
+  std::size_t resume = 0;
+  for (const std::size_t begin : found->second) {
+    if (begin < resume)
       continue;
-    const std::string rest = Trim(Mid(trimmed, 6));
-    if (rest != key)
-      continue;
-    const std::string type = UCase(Left(rest, 5));
-    if (type == "LABEL") {
+    reader.Seek(begin + 1);
+    const std::string type = UCase(Left(key, 5));
+    if (type == "LINE ") {
+      GenerateLineCode(app, entry, reader);
+    } else if (type == "SHAPE") {
+      GenerateShapeCode(app, entry, reader);
+    } else if (type == "LABEL") {
       if (!app.conversion.paintHeaderPlaced) {
         app.conversion.paintHeaderText = PaintHeaderText(app.conversion.formPrefix);
       }
       GenerateLabelCode(app, entry, reader);
     }
+    resume = reader.Position();
   }
 }
 
@@ -181,15 +210,8 @@ void ShowGeneratedCode(Application& app) {
 
 // Offers the new form and project; true when they were made (the program then ends).
 bool OfferNewProject(Application& app) {
-  const std::string question = JoinLines(
-      {"Your original project and form(s) will NEVER", "be modified.", "",
-       "However, if you wish, Quorva can create", "a NEW form, based on the original, but",
-       "without the control(s) you just selected and with", "the replacement code called from the",
-       "Form_Paint event.", "", "A new project will also be created to hold the",
-       "new form (along with all the other forms in", "the original project).", "",
-       "Choose NO to simply view replacement code on", "the screen.", "", "",
-       "    Do you wish to create these new files?"});
-  if (app.platform.dialogs.Message(question, Icon::Question, Buttons::YesNo) == Answer::Yes) {
+  if (app.platform.dialogs.Message(kNewProjectQuestion, Icon::Question, Buttons::YesNo) ==
+      Answer::Yes) {
     return app.createNewFormAndProject && app.createNewFormAndProject(app);
   }
   app.mainWindow.ShowExitReminder();
@@ -197,6 +219,20 @@ bool OfferNewProject(Application& app) {
 }
 
 }  // namespace
+
+const std::string_view kNewProjectQuestion =
+    "Your original project and form(s) will NEVER\n\rbe modified.\n\r\n\r"
+    "However, if you wish, Quorva can create\n\r"
+    "a NEW form, based on the original, but\n\r"
+    "without the control(s) you just selected and with\n\r"
+    "the replacement code called from the\n\r"
+    "Form_Paint event.\n\r\n\r"
+    "A new project will also be created to hold the\n\r"
+    "new form (along with all the other forms in\n\r"
+    "the original project).\n\r\n\r"
+    "Choose NO to simply view replacement code on\n\r"
+    "the screen.\n\r\n\r\n\r"
+    "    Do you wish to create these new files?";
 
 void ExecuteConversion(Application& app) {
   ConversionState& state = app.conversion;

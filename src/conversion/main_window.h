@@ -5,9 +5,24 @@
 
 namespace quorva {
 
+// The main window's commands that the steps enable, disable and point at.
+enum class Command {
+  PickProject,
+  PickForm,
+  PickControls,
+  Execute,
+  OpenProjectMenu,
+  BackupProjectMenu
+};
+
 class MainWindow {
  public:
   virtual ~MainWindow() = default;
+  virtual void SetCommandEnabled(Command command, bool enabled) = 0;
+  // Moves the mouse pointer onto the command.
+  virtual void PointMouseAt(Command command) = 0;
+  // Shows the panel that asks whether to back the project up first.
+  virtual void ShowBackupQuestion() = 0;
   // Clears the window, shows the scroll bars and the code area with persistent drawing.
   // False when the system cannot keep the code area's image; errorText then says why.
   virtual bool ShowCodeView(std::string& errorText) = 0;
@@ -26,6 +41,9 @@ class MainWindow {
 // A main window that shows nothing.
 class NoMainWindow : public MainWindow {
  public:
+  void SetCommandEnabled(Command, bool) override {}
+  void PointMouseAt(Command) override {}
+  void ShowBackupQuestion() override {}
   bool ShowCodeView(std::string&) override { return true; }
   void ShowFirstCodePage() override {}
   void EnableCodeCommands() override {}

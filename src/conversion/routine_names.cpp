@@ -12,14 +12,21 @@ std::string MakeUniqueRoutineName(Platform& platform, std::string_view header,
     EndForUnopenableFile(platform, file.error,
                          "Not able to open a file to get good procedure name.", path);
   }
+  return MakeUniqueRoutineName(header, file.value.AllLines());
+}
+
+std::string MakeUniqueRoutineName(std::string_view header, const Lines& lines) {
   const std::string base = Trim(header);
   std::string candidate = base;
   int counter = 0;
   // Each time a line takes the candidate, the next number is tried from the first line again.
+  // The candidate never ends in a blank, so a line's trailing blanks cannot decide the test.
   for (bool taken = true; taken;) {
     taken = false;
-    for (const std::string& line : file.value.AllLines()) {
-      if (StartsWithIgnoreCase(Trim(line), candidate)) {
+    for (const std::string& line : lines) {
+      const std::size_t first = line.find_first_not_of(' ');
+      if (first != std::string::npos &&
+          StartsWithIgnoreCase(std::string_view(line).substr(first), candidate)) {
         candidate = base + std::to_string(++counter);
         taken = true;
         break;

@@ -13,6 +13,8 @@ namespace quorva {
 // A file that cannot be opened ends the program.
 std::string MakeUniqueRoutineName(Platform& platform, std::string_view header,
                                   const std::string& path);
+// The same over lines already read.
+std::string MakeUniqueRoutineName(std::string_view header, const Lines& lines);
 
 // The entry without its picture-box part: the text up to and including its first blank
 // followed by everything after its first point ("Label Picture1.Label1(2)" gives

@@ -25,8 +25,12 @@ WantedBox ParseBoxName(const std::string& name) {
 }
 
 bool StartsBlockOf(const std::string& line, const std::string& baseName) {
-  const std::string trimmed = Trim(line);
-  return UCase(Left(trimmed, 16)) == "BEGIN PICTUREBOX" && Trim(Mid(trimmed, 17)) == baseName;
+  // Most lines are not Begin lines: test without copying them.
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string::npos)
+    return false;
+  const std::string_view text = std::string_view(line).substr(first);
+  return StartsWithIgnoreCase(text, "BEGIN PICTUREBOX") && Trim(text.substr(16)) == baseName;
 }
 
 }  // namespace
@@ -34,8 +38,15 @@ bool StartsBlockOf(const std::string& line, const std::string& baseName) {
 SurfaceProperties LoadPictureBoxProperties(Platform& platform, const std::string& workFormPath,
                                            const std::string& pictureBoxName) {
   BusyScope busy(platform.dialogs);
+  return LoadPictureBoxProperties(platform.dialogs, OpenFormFileOrEnd(platform, workFormPath),
+                                  pictureBoxName);
+}
+
+SurfaceProperties LoadPictureBoxProperties(Dialogs& dialogs, LineReader form,
+                                           const std::string& pictureBoxName) {
+  BusyScope busy(dialogs);
   const WantedBox wanted = ParseBoxName(pictureBoxName);
-  LineReader form = OpenFormFileOrEnd(platform, workFormPath);
+  form.Rewind();
   SurfaceProperties surface;
   enum class State { Searching, InCandidate, InWantedBlock } state = State::Searching;
   std::string line;

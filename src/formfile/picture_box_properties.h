@@ -4,6 +4,7 @@
 #include <string>
 
 #include "formfile/surface_properties.h"
+#include "platform/lines.h"
 #include "platform/platform.h"
 
 namespace quorva {
@@ -14,6 +15,10 @@ namespace quorva {
 // that is not found gives empty properties. Shows the hourglass meanwhile. An unopenable file
 // ends the program.
 SurfaceProperties LoadPictureBoxProperties(Platform& platform, const std::string& workFormPath,
+                                           const std::string& pictureBoxName);
+
+// The same, from the lines of the work copy already read.
+SurfaceProperties LoadPictureBoxProperties(Dialogs& dialogs, LineReader form,
                                            const std::string& pictureBoxName);
 
 }  // namespace quorva

@@ -134,6 +134,8 @@ int ReadAll(const std::string& path, std::string& contents) {
   return error;
 }
 
+// Writes go through a buffer, so that a file written line by line costs few system calls; an
+// error of a delayed write is reported by the Write that flushes, or by Close.
 class DiskOutputFile final : public OutputFile {
  public:
   explicit DiskOutputFile(int fd) : fd_(fd) {}
@@ -144,19 +146,19 @@ class DiskOutputFile final : public OutputFile {
   FileError Write(std::string_view bytes) override {
     if (fd_ < 0)
       return FileError::PathFileAccessError;
-    const int error = WriteAll(fd_, bytes);
-    if (error == 0)
-      return FileError::None;
-    const FileError fileError = FileErrorFromErrno(error);
-    if (firstError_ == FileError::None)
-      firstError_ = fileError;
-    return fileError;
+    if (firstError_ != FileError::None)
+      return firstError_;
+    buffer_.append(bytes);
+    if (buffer_.size() >= kBufferSize)
+      return Flush();
+    return FileError::None;
   }
 
   // Reports the first write error as well, so a caller that checks only Close still learns
   // that the file is incomplete.
   FileError Close() override {
     if (fd_ >= 0) {
+      Flush();
       // close() is not retried on EINTR: on Linux the descriptor is gone either way.
       if (::close(fd_) != 0 && firstError_ == FileError::None) {
         firstError_ = FileErrorFromErrno(errno);
@@ -167,7 +169,19 @@ class DiskOutputFile final : public OutputFile {
   }
 
  private:
+  static constexpr std::size_t kBufferSize = 64 * 1024;
+
+  FileError Flush() {
+    if (firstError_ == FileError::None && !buffer_.empty()) {
+      if (const int error = WriteAll(fd_, buffer_); error != 0)
+        firstError_ = FileErrorFromErrno(error);
+    }
+    buffer_.clear();
+    return firstError_;
+  }
+
   int fd_;
+  std::string buffer_;
   FileError firstError_ = FileError::None;
 };
 

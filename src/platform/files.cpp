@@ -8,22 +8,19 @@ FileError WriteLine(OutputFile& file, std::string_view text) {
   return file.Write("\r\n");
 }
 
-namespace {
-FileResult<LineReader> ReadWith(Files& files, const std::string& path,
-                                Lines (*split)(std::string_view)) {
-  FileResult<std::string> contents = files.ReadFile(path);
+FileResult<LineReader> Files::ReadLines(const std::string& path, Lines (*split)(std::string_view)) {
+  FileResult<std::string> contents = ReadFile(path);
   if (!contents.ok())
     return {{}, contents.error};
   return {LineReader(split(contents.value)), FileError::None};
 }
-}  // namespace
 
 FileResult<LineReader> OpenForInput(Files& files, const std::string& path) {
-  return ReadWith(files, path, SplitLines);
+  return files.ReadLines(path, SplitLines);
 }
 
 FileResult<LineReader> OpenForLineInput(Files& files, const std::string& path) {
-  return ReadWith(files, path, SplitBasicLines);
+  return files.ReadLines(path, SplitBasicLines);
 }
 
 }  // namespace quorva

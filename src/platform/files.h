@@ -67,6 +67,14 @@ class Files {
   // The path as it exists on disk after the case-insensitive lookup of each component (the
   // path as given where nothing matches).
   virtual std::string ActualPath(const std::string& path) = 0;
+
+  // A text file's lines, split by the given rule. An implementation may keep what it read
+  // until a file is changed through it or ForgetReads is called.
+  virtual FileResult<LineReader> ReadLines(const std::string& path,
+                                           Lines (*split)(std::string_view));
+  // Drops whatever was kept from earlier reads. Choosing a project or a form starts with it:
+  // the conversion then works on the files as they were when the form was chosen.
+  virtual void ForgetReads() {}
 };
 
 // Reads a text file's lines (CR LF, lone CR and lone LF end a line).

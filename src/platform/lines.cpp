@@ -2,42 +2,35 @@
 
 namespace quorva {
 
-Lines SplitLines(std::string_view contents) {
+namespace {
+
+// Splits at CR (and at LF where lfEndsLines), an LF right after a CR being part of its break.
+Lines Split(std::string_view contents, bool lfEndsLines) {
   Lines lines;
-  std::string current;
-  for (std::size_t i = 0; i < contents.size(); ++i) {
-    const char c = contents[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(std::move(current));
-      current.clear();
-      if (c == '\r' && i + 1 < contents.size() && contents[i + 1] == '\n')
-        ++i;
-    } else {
-      current.push_back(c);
+  const std::string_view breaks = lfEndsLines ? std::string_view("\r\n") : std::string_view("\r");
+  std::size_t start = 0;
+  while (start < contents.size()) {
+    const std::size_t stop = contents.find_first_of(breaks, start);
+    if (stop == std::string_view::npos) {
+      lines.emplace_back(contents.substr(start));
+      break;
     }
+    lines.emplace_back(contents.substr(start, stop - start));
+    start = stop + 1;
+    if (contents[stop] == '\r' && start < contents.size() && contents[start] == '\n')
+      ++start;
   }
-  if (!current.empty())
-    lines.push_back(std::move(current));
   return lines;
 }
 
+}  // namespace
+
+Lines SplitLines(std::string_view contents) {
+  return Split(contents, true);
+}
+
 Lines SplitBasicLines(std::string_view contents) {
-  Lines lines;
-  std::string current;
-  for (std::size_t i = 0; i < contents.size(); ++i) {
-    const char c = contents[i];
-    if (c == '\r') {
-      lines.push_back(std::move(current));
-      current.clear();
-      if (i + 1 < contents.size() && contents[i + 1] == '\n')
-        ++i;
-    } else {
-      current.push_back(c);
-    }
-  }
-  if (!current.empty())
-    lines.push_back(std::move(current));
-  return lines;
+  return Split(contents, false);
 }
 
 Lines SplitTextAtLineBreaks(std::string_view text) {

@@ -5,7 +5,9 @@ namespace quorva {
 
 // Thrown by ExitProgram once the settings are saved and the temporary files deleted; the
 // event loop of quorva and the main of quorva-convert catch it. Library code never exits.
-struct ProgramEnd {};
+struct ProgramEnd {
+  bool done = false;  // the work was finished; false when a failure ended the program
+};
 
 // The end of the program as the application defines it (save settings, delete temporary
 // files, then throw ProgramEnd). Lower layers reach it through the platform.

@@ -1,0 +1,66 @@
+#include "batch/batch_dialogs.h"
+
+#include "conversion/execute_conversion.h"
+
+namespace quorva {
+
+namespace {
+std::string_view AnswerName(Answer answer) {
+  switch (answer) {
+    case Answer::Ok:
+      return "OK";
+    case Answer::Cancel:
+      return "Cancel";
+    case Answer::Abort:
+      return "Abort";
+    case Answer::Retry:
+      return "Retry";
+    case Answer::Ignore:
+      return "Ignore";
+    case Answer::Yes:
+      return "Yes";
+    case Answer::No:
+      return "No";
+  }
+  return "OK";
+}
+}  // namespace
+
+std::string WithNewlines(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n' || c == '\r') {
+      out.push_back('\n');
+      const char pair = c == '\n' ? '\r' : '\n';
+      if (i + 1 < text.size() && text[i + 1] == pair)
+        ++i;
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+Answer BatchDialogs::Message(std::string_view text, Icon /*icon*/, Buttons buttons,
+                             int defaultButton) {
+  err_ << WithNewlines(text) << "\n";
+  Answer answer = Answer::Ok;
+  if (buttons != Buttons::Ok) {
+    if (text == kNewProjectQuestion) {
+      answer = createNewFiles_ ? Answer::Yes : Answer::No;
+    } else {
+      answer = ButtonAnswer(buttons, defaultButton);
+    }
+    err_ << "-> " << AnswerName(answer) << "\n";
+  }
+  err_ << "\n";
+  return answer;
+}
+
+std::string BatchDialogs::InputBox(std::string_view prompt, std::string_view /*defaultAnswer*/) {
+  err_ << WithNewlines(prompt) << "\n-> Cancel\n\n";
+  return {};
+}
+
+}  // namespace quorva

@@ -1,0 +1,40 @@
+// Message boxes of an unattended run: each is written to standard error and answered as the
+// command line says.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "platform/dialogs.h"
+
+namespace quorva {
+
+class BatchDialogs : public Dialogs {
+ public:
+  // createNewFiles answers the question that offers the new form and project.
+  BatchDialogs(std::ostream& err, bool createNewFiles)
+      : err_(err), createNewFiles_(createNewFiles) {}
+
+  // Writes the text (each LB as a newline) and an empty line; a question gets a line "-> "
+  // with the answer taken: the new-project question as the command line says, any other
+  // question its default button.
+  Answer Message(std::string_view text, Icon icon, Buttons buttons, int defaultButton) override;
+  // Input boxes are cancelled.
+  std::string InputBox(std::string_view prompt, std::string_view defaultAnswer) override;
+  void SetBusyPointer(bool busy) override { busy_ = busy; }
+  bool BusyPointer() const override { return busy_; }
+  void SetMainWindowEnabled(bool enabled) override { enabled_ = enabled; }
+  bool MainWindowEnabled() const override { return enabled_; }
+  void DoEvents() override {}
+
+ private:
+  std::ostream& err_;
+  bool createNewFiles_;
+  bool busy_ = false;
+  bool enabled_ = true;
+};
+
+// A text of the engine with each LB (and any lone CR or LF) written as one newline.
+std::string WithNewlines(std::string_view text);
+
+}  // namespace quorva

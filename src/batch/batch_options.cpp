@@ -1,0 +1,118 @@
+#include "batch/batch_options.h"
+
+#include <cstdlib>
+
+namespace quorva {
+
+std::string BatchUsage() {
+  return "usage: quorva-convert PROJECT.MAK [--form ENTRY] [--controls LIST] [--list]\n"
+         "                      [--save-code FILE] [--new-project] [--vb PATH]\n"
+         "                      [--twips-per-pixel N] [--3d-labels] [--no-3d-rects]\n"
+         "                      [--no-caption-rewrite]\n"
+         "       quorva-convert --help | --version\n"
+         "\n"
+         "Converts the label, line and shape controls of a Visual Basic 3 form into Basic code\n"
+         "that draws them at paint time.\n"
+         "\n"
+         "  --form ENTRY          the form line as the project file lists it (default: the first)\n"
+         "  --controls LIST       comma-separated entries as offered, or all (the default)\n"
+         "  --list                list the project's forms, or with --form the form's controls\n"
+         "  --save-code FILE      save the generated code, caption functions, 3D and\n"
+         "                        Reposition code to FILE\n"
+         "  --new-project         create the new form and project beside the original\n"
+         "  --vb PATH             start Visual Basic (PATH) with the new project\n"
+         "  --twips-per-pixel N   the screen's twips per pixel (default 15)\n"
+         "  --3d-labels           add 3D effects to all labels\n"
+         "  --no-3d-rects         no 3D effects for all squares and rectangles\n"
+         "  --no-caption-rewrite  leave code that uses the labels' captions as it is\n"
+         "\n"
+         "Without --list, --save-code and --new-project the generated code is printed.\n"
+         "Messages go to standard error. Exit status: 0 done, 1 ended by a fatal error,\n"
+         "2 usage error.\n";
+}
+
+ParsedOptions ParseBatchOptions(const std::vector<std::string>& args) {
+  ParsedOptions parsed;
+  BatchOptions& o = parsed.options;
+  const auto fail = [&](std::string message) {
+    if (parsed.error.empty())
+      parsed.error = std::move(message);
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    std::optional<std::string> inlineValue;
+    if (arg.starts_with("--")) {
+      if (const auto equals = arg.find('='); equals != std::string::npos) {
+        inlineValue = arg.substr(equals + 1);
+        arg.resize(equals);
+      }
+    }
+    const auto value = [&]() -> std::string {
+      if (inlineValue)
+        return *inlineValue;
+      if (i + 1 < args.size())
+        return args[++i];
+      fail(arg + " needs a value");
+      return {};
+    };
+    const auto flag = [&](bool& target) {
+      if (inlineValue)
+        fail(arg + " takes no value");
+      target = true;
+    };
+    if (arg == "--form") {
+      o.form = value();
+    } else if (arg == "--controls") {
+      o.controls = value();
+    } else if (arg == "--save-code") {
+      o.saveCode = value();
+    } else if (arg == "--vb") {
+      o.visualBasic = value();
+    } else if (arg == "--twips-per-pixel") {
+      const std::string text = value();
+      char* end = nullptr;
+      const double number = std::strtod(text.c_str(), &end);
+      if (text.empty() || *end != '\0' || !(number > 0) || number > 1000) {
+        fail("--twips-per-pixel needs a positive number, not \"" + text + "\"");
+      } else {
+        o.twipsPerPixel = static_cast<float>(number);
+      }
+    } else if (arg == "--list") {
+      flag(o.list);
+    } else if (arg == "--new-project") {
+      flag(o.newProject);
+    } else if (arg == "--3d-labels") {
+      flag(o.threeDLabels);
+    } else if (arg == "--no-3d-rects") {
+      flag(o.noThreeDRects);
+    } else if (arg == "--no-caption-rewrite") {
+      flag(o.noCaptionRewrite);
+    } else if (arg == "--help" || arg == "-h") {
+      flag(o.help);
+    } else if (arg == "--version") {
+      flag(o.version);
+    } else if (arg.starts_with("-") && arg != "-") {
+      fail("unknown option " + arg);
+    } else if (o.project.empty()) {
+      o.project = arg;
+    } else {
+      fail("more than one project: " + arg);
+    }
+  }
+  if (!o.help && !o.version && o.project.empty())
+    fail("no project file given");
+  return parsed;
+}
+
+std::vector<std::string> SplitControlList(const std::string& list) {
+  std::vector<std::string> entries;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    entries.push_back(list.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return entries;
+}
+
+}  // namespace quorva

@@ -1,0 +1,40 @@
+// The command line of quorva-convert.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorva {
+
+struct BatchOptions {
+  std::string project;                     // PROJECT.MAK
+  std::optional<std::string> form;         // --form ENTRY, as the project file lists it
+  std::optional<std::string> controls;     // --controls LIST; "all" or absent: every entry
+  bool list = false;                       // --list
+  std::optional<std::string> saveCode;     // --save-code FILE
+  bool newProject = false;                 // --new-project
+  std::optional<std::string> visualBasic;  // --vb PATH
+  float twipsPerPixel = 15;                // --twips-per-pixel N
+  bool threeDLabels = false;               // --3d-labels
+  bool noThreeDRects = false;              // --no-3d-rects
+  bool noCaptionRewrite = false;           // --no-caption-rewrite
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedOptions {
+  BatchOptions options;
+  std::string error;  // empty when the command line is well formed
+};
+
+// Reads the arguments after the program name. "--name VALUE" and "--name=VALUE" both work.
+ParsedOptions ParseBatchOptions(const std::vector<std::string>& args);
+
+// The usage text printed by --help and after a usage error.
+std::string BatchUsage();
+
+// Splits a --controls list at its commas.
+std::vector<std::string> SplitControlList(const std::string& list);
+
+}  // namespace quorva

@@ -1,0 +1,171 @@
+#include "batch/batch_run.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "basic/text.h"
+#include "batch/batch_dialogs.h"
+#include "batch/batch_options.h"
+#include "conversion/execute_conversion.h"
+#include "conversion/picking.h"
+#include "output/save_code.h"
+#include "platform/caching_files.h"
+#include "platform/disk_files.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr std::string_view kVersion = "quorva-convert " QUORVA_VERSION;
+
+// A usage error found while the steps run (an entry the project or form does not offer).
+struct UsageError {
+  std::string message;
+};
+
+// The picking dialogs, answered from the command line.
+class BatchPicking : public PickingDialogs {
+ public:
+  BatchPicking(Application& app, const BatchOptions& options) : app_(app), options_(options) {}
+
+  std::optional<ChosenProject> ChooseProject() override {
+    const std::filesystem::path path = std::filesystem::absolute(options_.project);
+    return ChosenProject{path.string(), path.filename().string()};
+  }
+
+  std::string ChooseForm(const std::vector<std::string>& formLines) override {
+    if (!options_.form) {
+      if (formLines.empty())
+        throw UsageError{"the project lists no form"};
+      return formLines.front();
+    }
+    if (std::find(formLines.begin(), formLines.end(), *options_.form) == formLines.end()) {
+      throw UsageError{"the project lists no form line \"" + *options_.form + "\""};
+    }
+    return *options_.form;
+  }
+
+  void ChooseControls(SelectionLists& lists) override {
+    if (options_.controls && *options_.controls != "all") {
+      for (const std::string& entry : SplitControlList(*options_.controls)) {
+        const auto found = std::find(lists.available.begin(), lists.available.end(), entry);
+        if (found == lists.available.end()) {
+          const bool chosenTwice =
+              std::find(lists.chosen.begin(), lists.chosen.end(), entry) != lists.chosen.end();
+          if (!chosenTwice)
+            throw UsageError{"the form offers no control \"" + entry + "\""};
+          continue;
+        }
+        lists.availableCurrent = static_cast<std::size_t>(found - lists.available.begin());
+        AddToSelection(app_.platform.dialogs, lists);
+      }
+    } else {
+      while (!lists.available.empty()) {
+        lists.availableCurrent = 0;
+        AddToSelection(app_.platform.dialogs, lists);
+      }
+    }
+    AcceptSelection(app_, lists);
+  }
+
+ private:
+  Application& app_;
+  const BatchOptions& options_;
+};
+
+// The Save dialog, answered with the file named on the command line.
+class BatchSaveDialog : public SaveDialog {
+ public:
+  explicit BatchSaveDialog(std::string path) : path_(std::move(path)) {}
+  std::optional<std::string> ShowSave(const SaveDialogRequest&) override {
+    return std::filesystem::absolute(path_).string();
+  }
+
+ private:
+  std::string path_;
+};
+
+void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    out << line << "\n";
+}
+
+// The steps of one run, in the main window's order; false when a step did not succeed.
+bool RunSteps(Application& app, const BatchOptions& options, std::ostream& out) {
+  SelectionLists lists;
+  BatchPicking picking(app, options);
+  if (!PickProject(app, picking, lists))
+    return false;
+  if (options.list && !options.form) {
+    PrintLines(out, app.conversion.formList);
+    return true;
+  }
+  if (!PickForm(app, picking, lists))
+    return false;
+  if (options.list) {
+    PrintLines(out, app.conversion.offeredControls);
+    return true;
+  }
+  if (!PickControls(app, picking, lists)) {
+    app.platform.dialogs.Message("The form offers no control to convert.");
+    return false;
+  }
+  ExecuteConversion(app);
+  if (options.saveCode) {
+    BatchSaveDialog dialog(*options.saveCode);
+    SaveCodeToFile(app, dialog);
+  }
+  if (!options.list && !options.saveCode && !options.newProject) {
+    out << WithNewlines(app.conversion.generatedCode);
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ParsedOptions parsed = ParseBatchOptions(args);
+  const BatchOptions& options = parsed.options;
+  if (!parsed.error.empty()) {
+    err << "quorva-convert: " << parsed.error << "\n" << BatchUsage();
+    return 2;
+  }
+  if (options.help) {
+    out << BatchUsage();
+    return 0;
+  }
+  if (options.version) {
+    out << kVersion << "\n";
+    return 0;
+  }
+
+  BatchDialogs dialogs(err, options.newProject);
+  DiskFiles disk;
+  CachingFiles files(disk);
+  const DriveTable drives = LoadWineDriveTable();
+  ApplicationExit programExit;
+  Platform platform{dialogs, files, drives, programExit};
+  NoMainWindow window;
+  Application app(platform, window);
+  programExit.Attach(app);
+  // The user's settings file is neither read nor written: the first-run defaults apply.
+  app.settings.threeDAllLabels = options.threeDLabels;
+  app.settings.threeDAllRects = !options.noThreeDRects;
+  app.settings.convertCaptionCode = !options.noCaptionRewrite;
+  app.twipsPerPixel = options.twipsPerPixel;
+
+  try {
+    const bool done = RunSteps(app, options, out);
+    out.flush();
+    ExitProgram(app, done);
+  } catch (const UsageError& usage) {
+    err << "quorva-convert: " << usage.message << "\n";
+    DeleteTempFiles(app);
+    return 2;
+  } catch (const ProgramEnd& end) {
+    out.flush();
+    return end.done ? 0 : 1;
+  }
+}
+
+}  // namespace quorva

@@ -1,0 +1,274 @@
+#include "conversion/inventory.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "basic/text.h"
+#include "basic/val.h"
+#include "conversion/routine_names.h"
+#include "formfile/control_block.h"
+#include "formfile/form_open.h"
+#include "formfile/unique_file_name.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr std::string_view kWriteFailure = "Not able to write the arrayed controls file.";
+
+// The text without leading and trailing blanks, as Trim gives it, without a copy.
+std::string_view TrimmedView(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos)
+    return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+FormLines::Kind KindOf(std::string_view line) {
+  const std::string_view trimmed = TrimmedView(line);
+  if (StartsWithIgnoreCase(trimmed, "BEGIN"))
+    return FormLines::Kind::Begin;
+  if (StartsWithIgnoreCase(trimmed, "END"))
+    return FormLines::Kind::End;
+  if (StartsWithIgnoreCase(trimmed, "SUB "))
+    return FormLines::Kind::Sub;
+  return FormLines::Kind::Other;
+}
+
+// The depth, inside the container's block starting at start, of the first Begin line that
+// names the control (for an array element: whose Index is index); nothing when the block
+// ends first. A same-named block with another Index counts as a nested block.
+std::optional<int> CandidateDepth(const FormLines& lines, std::size_t start,
+                                  const std::string& rest, const std::string& index) {
+  LineReader reader = lines.Reader();
+  int depth = 0;
+  for (std::size_t i = lines.NextMarked(start); i < lines.Size(); i = lines.NextMarked(i + 1)) {
+    switch (lines.KindAt(i)) {
+      case FormLines::Kind::Begin:
+        if (lines.BeginRest(i) == rest) {
+          if (index.empty())
+            return depth;
+          reader.Seek(i + 1);
+          const std::string found = Trim(StripParentheses(ReadIndexAhead(reader)));
+          i = reader.Position() - 1;  // the lines read ahead are passed over
+          if (found == index)
+            return depth;
+        }
+        ++depth;
+        break;
+      case FormLines::Kind::End:
+        if (--depth < 0)
+          return std::nullopt;
+        break;
+      default:
+        break;
+    }
+  }
+  return std::nullopt;
+}
+
+// The text before the first blank and the trimmed text after it ("Label Label1").
+std::pair<std::string, std::string> TypeAndName(const std::string& rest) {
+  const std::size_t blank = rest.find(' ');
+  if (blank == std::string::npos)
+    return {rest, {}};
+  return {rest.substr(0, blank), Trim(rest.substr(blank + 1))};
+}
+
+// Appends the element's block, when the form has it, as the arrayed controls file holds it:
+// the Begin line with the entry's index, then the block's lines as they are, each ending in
+// CR LF. The search ends at the first Sub line.
+void AppendElementBlock(std::string& text, const FormLines& form, const std::string& entry) {
+  const std::size_t open = entry.rfind('(');
+  if (open == std::string::npos)
+    return;
+  const std::string indexPart = entry.substr(open);
+  const std::string namePart = StripContainerQualifier(Trim(entry.substr(0, open)));
+  LineReader reader = form.Reader();
+  for (std::size_t i = form.NextMarked(0); i < form.Size(); i = form.NextMarked(i + 1)) {
+    const FormLines::Kind kind = form.KindAt(i);
+    if (kind == FormLines::Kind::Sub)
+      break;
+    if (kind != FormLines::Kind::Begin || !EqualsIgnoreCase(form.BeginRest(i), namePart))
+      continue;
+    reader.Seek(i + 1);
+    const std::string block = ReadControlBlock(reader);
+    const std::size_t end = reader.Position();
+    if (Trim(ControlIndexSuffix(block)) == indexPart) {
+      text += Trim(form.LineAt(i)) + indexPart + "\r\n";
+      for (std::size_t j = i + 1; j < end; ++j)
+        text += form.LineAt(j) + "\r\n";
+      return;
+    }
+    i = end - 1;  // the block read is passed over
+  }
+}
+
+// WriteArrayedControlsFile over the form's lines when the caller has read them already.
+void WriteArrayedControls(Application& app, std::size_t count, std::optional<FormLines> form) {
+  ConversionState& state = app.conversion;
+  Files& files = app.platform.files;
+  const std::string& dir = app.project.projectDir;
+  state.arrayedControlsFile =
+      StripLineBreaks(dir + MakeUniqueFileName(files, dir, state.formPrefix, ".TMP"));
+  const std::string& path = state.arrayedControlsFile;
+  files.RemoveFile(path);  // a missing file is not an error
+  FileResult<std::unique_ptr<OutputFile>> file = files.OpenOutput(path, WriteMode::Replace);
+  if (!file.ok())
+    EndForUnopenableFile(app.platform, file.error, kWriteFailure, path);
+  // The text is written at once: line by line, each write would reach the disk on its own.
+  std::string text;
+  const std::size_t entries = std::min(count, state.offeredControls.size());
+  for (std::size_t i = 0; i < entries; ++i) {
+    const std::string& entry = state.offeredControls[i];
+    if (entry.empty() || entry.back() != ')')
+      continue;
+    if (!form)
+      form.emplace(OpenFormFileOrEnd(app.platform, dir + app.project.formFile));
+    AppendElementBlock(text, *form, entry);
+  }
+  FileError error = file.value->Write(text);
+  const FileError closeError = file.value->Close();
+  if (error == FileError::None)
+    error = closeError;
+  if (error != FileError::None)
+    EndForUnopenableFile(app.platform, error, kWriteFailure, path);
+}
+
+}  // namespace
+
+FormLines::FormLines(LineReader lines) : lines_(std::move(lines)) {}
+
+FormLines::Kind FormLines::KindAt(std::size_t position) const {
+  while (kinds_.size() <= position) {
+    const Kind kind = KindOf(LineAt(kinds_.size()));
+    if (kind != Kind::Other)
+      marked_.push_back(kinds_.size());
+    kinds_.push_back(kind);
+  }
+  return kinds_[position];
+}
+
+std::size_t FormLines::NextMarked(std::size_t from) const {
+  // A walk asks for the line after the one it was given last: try the next marked one first.
+  const std::size_t next = hint_ + 1;
+  if (next < marked_.size() && marked_[hint_] < from && marked_[next] >= from) {
+    hint_ = next;
+    return marked_[next];
+  }
+  const auto known = std::lower_bound(marked_.begin(), marked_.end(), from);
+  if (known != marked_.end()) {
+    hint_ = static_cast<std::size_t>(known - marked_.begin());
+    return *known;
+  }
+  // Every line already marked from there on is Other.
+  for (std::size_t i = std::max(from, kinds_.size()); i < Size(); ++i) {
+    if (KindAt(i) != Kind::Other) {
+      hint_ = marked_.size() - 1;
+      return i;
+    }
+  }
+  return Size();
+}
+
+std::string_view FormLines::BeginRest(std::size_t position) const {
+  const std::string_view trimmed = TrimmedView(LineAt(position));
+  return TrimmedView(trimmed.substr(std::min<std::size_t>(5, trimmed.size())));
+}
+
+std::optional<std::size_t> FormLines::BlockStart(const std::string& container) {
+  auto [cached, isNew] = blockStarts_.try_emplace(container);
+  if (!isNew)
+    return cached->second;
+  // An element of a control array is listed with its index: its block is the one with the
+  // base name whose Index has the same value.
+  const bool element = container.find(')') != std::string::npos;
+  const std::size_t open = std::min(container.find('('), container.size());
+  const std::string_view base = element ? std::string_view(container).substr(0, open) : container;
+  const double wanted = Val(StripParentheses(std::string_view(container).substr(open)));
+  LineReader reader = lines_;
+  for (std::size_t i = NextMarked(0); i < Size(); i = NextMarked(i + 1)) {
+    if (KindAt(i) != Kind::Begin || BeginRest(i) != base)
+      continue;
+    if (!element)
+      return cached->second = i + 1;
+    reader.Seek(i + 1);
+    const double found = Val(ReadIndexAhead(reader));
+    if (found == wanted)
+      return cached->second = reader.Position();
+    i = reader.Position() - 1;  // the lines read ahead are passed over
+  }
+  return std::nullopt;
+}
+
+std::string QualifyControl(Application& app, FormLines& workCopy, const std::string& rest,
+                           const std::string& index) {
+  ConversionState& state = app.conversion;
+  if (!index.empty())
+    state.hasArrayedControls = true;
+  const std::string suffix = index.empty() ? std::string() : "(" + index + ")";
+  for (const std::string& container : state.containers) {
+    const std::optional<std::size_t> start = workCopy.BlockStart(container);
+    if (!start)
+      continue;
+    // A control found deeper down sits in a nested container, which has its own turn.
+    const std::optional<int> depth = CandidateDepth(workCopy, *start, rest, index);
+    if (!depth || *depth > 0)
+      continue;
+    const auto [containerType, boxName] = TypeAndName(container);
+    if (UCase(containerType) != "PICTUREBOX")
+      return {};
+    const std::string prefix = Tab + boxName + ".";
+    if (state.pictureAutoRedrawLines.find(prefix) == std::string::npos)
+      state.pictureAutoRedrawLines += prefix + "AutoRedraw = True" + std::string(LB);
+    const auto [type, name] = TypeAndName(rest);
+    return type + " " + boxName + "." + name + suffix;
+  }
+  return rest + suffix;
+}
+
+void WriteArrayedControlsFile(Application& app, std::size_t count) {
+  WriteArrayedControls(app, count, std::nullopt);
+}
+
+void BuildInventory(Application& app) {
+  ConversionState& state = app.conversion;
+  LineReader form = OpenFormFileOrEnd(app.platform, app.project.projectDir + app.project.formFile);
+  std::optional<FormLines> workCopy;  // read when the first control needs its container
+  std::vector<std::string> entries;
+  std::string line;
+  while (form.ReadLine(line)) {
+    const std::string trimmed = Trim(line);
+    // The code section's Begin lines are not controls.
+    if (StartsWithIgnoreCase(trimmed, "SUB ") || StartsWithIgnoreCase(trimmed, "FUNCTION "))
+      break;
+    if (!StartsWithIgnoreCase(trimmed, "BEGIN"))
+      continue;
+    const std::string rest = Trim(Mid(trimmed, 6));
+    const std::string type = UCase(Left(rest, 5));
+    if (type != "LINE " && type != "SHAPE" && type != "LABEL")
+      continue;
+    const std::string index = Trim(StripParentheses(ReadIndexAhead(form)));
+    std::string entry;
+    if (!state.containers.empty()) {
+      if (!workCopy)
+        workCopy.emplace(OpenFormFileOrEnd(app.platform, state.workFormFile));
+      entry = Trim(QualifyControl(app, *workCopy, rest, index));
+    } else if (!index.empty()) {
+      entry = rest + "(" + index + ")";
+      state.hasArrayedControls = true;
+    } else {
+      entry = rest;
+    }
+    if (!entry.empty())
+      entries.push_back(std::move(entry));
+  }
+  state.offeredControls = std::move(entries);
+  // The arrayed controls file follows the order of the form.
+  if (state.hasArrayedControls)
+    WriteArrayedControls(app, state.offeredControls.size(), FormLines(form));
+  SortByCharacterCodes(state.offeredControls);
+}
+
+}  // namespace quorva

@@ -1,0 +1,72 @@
+// The inventory of a picked form: which of its controls can be converted, and how each one is
+// named for the selection.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/application.h"
+#include "platform/lines.h"
+
+namespace quorva {
+
+// A form file (or its work copy) read once for a whole operation: its lines, marked by the
+// keyword their trimmed text begins with, and where each container's block starts once it has
+// been looked for.
+class FormLines {
+ public:
+  enum class Kind : unsigned char { Other, Begin, End, Sub };
+
+  // A line is a Begin, End or Sub line when its trimmed text begins with BEGIN, END or "SUB "
+  // (ignoring case).
+  explicit FormLines(LineReader lines);
+
+  // A reader over the lines; copies share them.
+  const LineReader& Reader() const { return lines_; }
+  const std::string& LineAt(std::size_t position) const { return lines_.AllLines()[position]; }
+  std::size_t Size() const { return lines_.AllLines().size(); }
+  Kind KindAt(std::size_t position) const;
+  // The position of the first Begin, End or Sub line at or after from; Size() when none is.
+  // Walks that skip the other lines see what a walk over every line sees.
+  std::size_t NextMarked(std::size_t from) const;
+  // The trimmed text after the first five characters of the trimmed line at position (the
+  // type and name of a Begin line); valid while this object lives.
+  std::string_view BeginRest(std::size_t position) const;
+  // The position of the first line inside the container's block (after its Index line for an
+  // array element), or nothing when there is no such block; looked up once per entry.
+  std::optional<std::size_t> BlockStart(const std::string& container);
+
+ private:
+  LineReader lines_;
+  // Lines are marked as the walks reach them, which is seldom the whole code section.
+  mutable std::vector<Kind> kinds_;          // of the lines up to the furthest one asked about
+  mutable std::vector<std::size_t> marked_;  // positions of those not Other, ascending
+  mutable std::size_t hint_ = 0;             // index in marked_ of the last one returned
+  std::map<std::string, std::optional<std::size_t>> blockStarts_;
+};
+
+// Builds the inventory of the picked form (projectDir + formFile), whose containers and work
+// copy are in the conversion state: offeredControls (sorted by character codes), the picture
+// boxes' AutoRedraw lines and hasArrayedControls, which the caller clears for a new form; the
+// arrayed controls file is written when the form has arrayed controls. The selection dialog
+// then lists offeredControls under the label "FORM: " + formFile. An unopenable form file or
+// work copy ends the program.
+void BuildInventory(Application& app);
+
+// The entry of a Label, Line or Shape control (rest: its Begin line's type and name, index:
+// its Index value or empty) as the containers of the work copy qualify it, or empty when its
+// direct container is not a picture box. Sets hasArrayedControls for an array element and records
+// the AutoRedraw line of a picture box holding it.
+std::string QualifyControl(Application& app, FormLines& workCopy, const std::string& rest,
+                           const std::string& index);
+
+// Names and writes the arrayed controls file: one block for each array element among the first
+// count entries of offeredControls. The form file is read once, when the first element needs
+// it. A file that cannot be written or a form file that cannot be read ends the program.
+void WriteArrayedControlsFile(Application& app, std::size_t count);
+
+}  // namespace quorva

@@ -1,0 +1,21 @@
+// The user's three picking steps: the project, the form and the controls to convert.
+#pragma once
+
+#include "conversion/application.h"
+#include "conversion/picking_dialogs.h"
+#include "conversion/selection_lists.h"
+
+namespace quorva {
+
+// Lets the user choose a project file and reads its form lines; true when a project is picked.
+bool PickProject(Application& app, PickingDialogs& dialogs, SelectionLists& lists);
+
+// Lets the user choose a form of the project, brings it into the project directory, reads its
+// drawing properties, makes its work copy and builds the inventory of convertible controls;
+// true when the form is picked.
+bool PickForm(Application& app, PickingDialogs& dialogs, SelectionLists& lists);
+
+// Lets the user choose the controls to convert; true when at least one is chosen.
+bool PickControls(Application& app, PickingDialogs& dialogs, SelectionLists& lists);
+
+}  // namespace quorva

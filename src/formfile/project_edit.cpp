@@ -1,0 +1,121 @@
+#include "formfile/project_edit.h"
+
+#include <functional>
+#include <vector>
+
+#include "basic/text.h"
+#include "formfile/unique_file_name.h"
+
+namespace quorva {
+
+namespace {
+
+// The new content of the project file, as lines, from its current lines.
+using Rewrite = std::function<Lines(const Lines&)>;
+
+std::string Failed(Platform& platform, FileError error) {
+  std::string text(ErrorText(error));
+  text += LB;
+  text += LB;
+  text += "Problem encountered while replacing an entry in a .MAK file";
+  platform.dialogs.Message(text);
+  return {};
+}
+
+// Writes lines with CR LF endings to a new file, closed either way; created tells whether
+// the file came into being.
+FileError WriteLines(Files& files, const std::string& path, const Lines& lines, bool& created) {
+  FileResult<std::unique_ptr<OutputFile>> out = files.OpenOutput(path, WriteMode::Replace);
+  created = out.ok();
+  if (!out.ok())
+    return out.error;
+  FileError error = FileError::None;
+  for (const std::string& line : lines) {
+    error = WriteLine(*out.value, line);
+    if (error != FileError::None)
+      break;
+  }
+  const FileError closeError = out.value->Close();
+  return error != FileError::None ? error : closeError;
+}
+
+// Backs the project file up, then replaces it by its rewritten lines through a temporary file
+// renamed over it, so that a failure at any point leaves the project file as it was.
+std::string EditProjectFile(Platform& platform, std::string_view directoryArg,
+                            std::string_view projectFileArg, const Rewrite& rewrite) {
+  std::string directory = Trim(directoryArg);
+  const std::string projectFile = Trim(projectFileArg);
+  if (directory.empty() || projectFile.empty())
+    return {};
+  if (directory.back() != '/')
+    directory += '/';
+  Files& files = platform.files;
+  const std::string projectPath = directory + projectFile;
+  const std::size_t dot = projectFile.find('.');
+  if (dot == std::string::npos || !files.FileExists(projectPath))
+    return {};
+
+  std::string backup = Trim(projectFile.substr(0, dot + 1) + "BAK");
+  if (files.FileExists(directory + backup))
+    backup = MakeUniqueFileName(files, directory, backup, ".BAK");
+  if (backup.empty())
+    return Failed(platform, FileError::FileAlreadyExists);
+  const std::string backupPath = directory + backup;
+  if (const FileError error = files.CopyFile(projectPath, backupPath); error != FileError::None)
+    return Failed(platform, error);
+
+  // Nothing has changed yet: the copy made above is all there is to undo.
+  const auto undo = [&](FileError error) {
+    files.RemoveFile(backupPath);
+    return Failed(platform, error);
+  };
+  FileResult<LineReader> original = OpenForInput(files, backupPath);
+  if (!original.ok())
+    return undo(original.error);
+  const std::string temporary = MakeUniqueFileName(files, directory, projectFile, ".TMP");
+  if (temporary.empty())
+    return undo(FileError::FileAlreadyExists);
+  const std::string temporaryPath = directory + temporary;
+  bool created = false;
+  FileError error = WriteLines(files, temporaryPath, rewrite(original.value.AllLines()), created);
+  if (error == FileError::None)
+    error = files.RenameFile(temporaryPath, projectPath);
+  if (error != FileError::None) {
+    if (created)
+      files.RemoveFile(temporaryPath);
+    return undo(error);
+  }
+  return backup;
+}
+
+}  // namespace
+
+std::string InsertProjectLine(Platform& platform, std::string_view directory,
+                              std::string_view projectFile, std::string_view newLine) {
+  const std::string first = Trim(newLine);
+  return EditProjectFile(platform, directory, projectFile, [&](const Lines& lines) {
+    Lines result;
+    result.reserve(lines.size() + 1);
+    result.push_back(first);
+    result.insert(result.end(), lines.begin(), lines.end());
+    return result;
+  });
+}
+
+std::string ReplaceProjectLine(Platform& platform, std::string_view directory,
+                               std::string_view projectFile, std::string_view oldLine,
+                               std::string_view newLine) {
+  const std::string from = Trim(oldLine);
+  const std::string to = Trim(newLine);
+  return EditProjectFile(platform, directory, projectFile, [&](const Lines& lines) {
+    Lines result;
+    result.reserve(lines.size());
+    for (const std::string& line : lines) {
+      std::string trimmed = Trim(line);
+      result.push_back(trimmed == from ? to : std::move(trimmed));
+    }
+    return result;
+  });
+}
+
+}  // namespace quorva

@@ -1,0 +1,238 @@
+// quorva-convert end to end on projects in temporary directories: what it prints, what it
+// writes, its exit status, and that the original project is left as it was.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "batch/batch_run.h"
+#include "support/conversion_fixture.h"
+#include "support/temp_dir.h"
+
+namespace quorva {
+namespace {
+
+using testing::FormText;
+using testing::TempDir;
+
+namespace fs = std::filesystem;
+
+const std::string kTinyForm = FormText({
+    "VERSION 2.00",
+    "Begin Form Form1 ",
+    "   Caption         =   \"Tiny\"",
+    "   ClientHeight    =   3000",
+    "   ScaleHeight     =   3000",
+    "   ScaleWidth      =   4000",
+    "   Begin Label Label1 ",
+    "      Caption         =   \"Hi\"",
+    "      Height          =   255",
+    "      Left            =   120",
+    "      TabIndex        =   0",
+    "      Top             =   240",
+    "      Width           =   1200",
+    "   End",
+    "   Begin Line Line1 ",
+    "      X1              =   120",
+    "      X2              =   960",
+    "      Y1              =   600",
+    "      Y2              =   600",
+    "   End",
+    "End",
+    "Sub Form_Load ()",
+    "    Label1.Caption = \"Hello\"",
+    "End Sub",
+});
+
+// Every file below a directory with its bytes.
+std::map<std::string, std::string> Snapshot(const std::string& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    if (entry.is_regular_file()) {
+      files[fs::relative(entry.path(), dir).string()] = TempDir::ReadPath(entry.path().string());
+    }
+  }
+  return files;
+}
+
+struct BatchRun {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+BatchRun Convert(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  BatchRun run;
+  run.status = RunBatch(args, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+struct TinyProject {
+  TinyProject() {
+    dir.Write("TINY.MAK", "TINY.FRM\r\nTINY.BAS\r\nProjWinSize=152,402,248,215\r\n");
+    dir.Write("TINY.FRM", kTinyForm);
+    dir.Write("TINY.BAS", "Option Explicit\r\n");
+    before = Snapshot(dir.Path());
+  }
+  std::string Mak() const { return dir.Path() + "TINY.MAK"; }
+  TempDir dir;
+  std::map<std::string, std::string> before;
+};
+
+const std::string kQuestion =
+    "Your original project and form(s) will NEVER\nbe modified.\n\nHowever, if you wish, Quorva "
+    "can create\na NEW form, based on the original, but\nwithout the control(s) you just selected "
+    "and with\nthe replacement code called from the\nForm_Paint event.\n\nA new project will also "
+    "be created to hold the\nnew form (along with all the other forms in\nthe original "
+    "project).\n\nChoose NO to simply view replacement code on\nthe screen.\n\n\n    Do you wish "
+    "to create these new files?\n";
+
+TEST(Batch, PrintsTheGeneratedCodeAndLeavesTheProjectAsItWas) {
+  TinyProject project;
+  const BatchRun run = Convert({project.Mak()});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "Sub QUORVA_PAINT\n"
+            "\n"
+            "'***** REMEMBER TO SET Form1.AutoRedraw TO FALSE, SO THIS PROCEDURE\n"
+            "'***** WILL BE CALLED WHEN THE Form_Paint EVENT FIRES. IF YOU NEED AutoRedraw\n"
+            "'***** SET TO TRUE FOR OTHER REASONS, THEN CALL THIS PROCEDURE FROM\n"
+            "'***** Form_Activate INSTEAD.\n"
+            "\n"
+            "\n"
+            "\n"
+            "'This code replaces Label1\n"
+            "\tForm1.CurrentX =  120\n"
+            "\tForm1.CurrentY =  240 'put caption at top of label\n"
+            "\tForm1.Print \"Hi\" 'display design-time caption\n"
+            "\n"
+            "'This code replaces Line1\n"
+            "\tForm1.Line (120, 600)-(960, 600), &H80000008&\n"
+            "End Sub\n");
+  EXPECT_EQ(run.err, kQuestion + "-> No\n\n");
+  // The temporary files are gone and nothing else changed.
+  EXPECT_EQ(Snapshot(project.dir.Path()), project.before);
+}
+
+TEST(Batch, ListsFormsAndControls) {
+  TinyProject project;
+  BatchRun run = Convert({project.Mak(), "--list"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "TINY.FRM\n");
+  run = Convert({project.Mak(), "--list", "--form", "TINY.FRM"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "Label Label1\nLine Line1\n");
+  EXPECT_EQ(Snapshot(project.dir.Path()), project.before);
+}
+
+TEST(Batch, ConvertsTheChosenControlsOnly) {
+  TinyProject project;
+  const BatchRun run = Convert({project.Mak(), "--controls=Line Line1"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.find("Label1"), std::string::npos);
+  EXPECT_NE(run.out.find("'This code replaces Line1\n"), std::string::npos);
+}
+
+TEST(Batch, SavesTheCodeToAFile) {
+  TinyProject project;
+  TempDir out;
+  const std::string saved = out.Path() + "CODE.BAS";
+  const BatchRun run = Convert({project.Mak(), "--save-code", saved});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  const std::string text = TempDir::ReadPath(saved);
+  EXPECT_EQ(
+      text.rfind("\r\n\r\n'  ********** The following is the paint subroutine code. **********\r\n",
+                 0),
+      0u);
+  EXPECT_NE(text.find("Function qVLabel1_Caption (NewCaption As String) As String\r\n"),
+            std::string::npos);
+  EXPECT_NE(run.err.find("All labels-in-code have caption functions\n"), std::string::npos);
+  EXPECT_EQ(Snapshot(project.dir.Path()), project.before);
+}
+
+TEST(Batch, UsageErrors) {
+  TinyProject project;
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{}, "quorva-convert: no project file given\n"},
+      {{project.Mak(), "--bogus"}, "quorva-convert: unknown option --bogus\n"},
+      {{project.Mak(), "--form"}, "quorva-convert: --form needs a value\n"},
+      {{project.Mak(), "--twips-per-pixel", "zero"},
+       "quorva-convert: --twips-per-pixel needs a positive number, not \"zero\"\n"},
+      {{project.Mak(), "--form", "OTHER.FRM"},
+       "quorva-convert: the project lists no form line \"OTHER.FRM\"\n"},
+      {{project.Mak(), "--controls", "Label Label1,Shape Shape9"},
+       "quorva-convert: the form offers no control \"Shape Shape9\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const BatchRun run = Convert(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+  }
+  EXPECT_EQ(Snapshot(project.dir.Path()), project.before);
+}
+
+TEST(Batch, HelpAndVersion) {
+  BatchRun run = Convert({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("usage: quorva-convert PROJECT.MAK", 0), 0u);
+  run = Convert({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("quorva-convert ", 0), 0u);
+}
+
+TEST(Batch, AProjectThatCannotBeReadEndsWithItsMessage) {
+  TempDir dir;
+  const std::string missing = dir.Path() + "GONE.MAK";
+  BatchRun run = Convert({missing});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "File not found\n\nQuorva can't open this project file:\n\n" + missing + "\n\n");
+  run = Convert({dir.Write("NOTES.TXT", "x")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "Project files must have this file extension:\n\n                       .MAK\n\n");
+}
+
+TEST(Batch, ABinaryFormIsRefused) {
+  TempDir dir;
+  dir.Write("BIN.MAK", "BIN.FRM\r\n");
+  dir.Write("BIN.FRM", std::string("\xFC\x03\x00\x01", 4));
+  const BatchRun run = Convert({dir.Path() + "BIN.MAK"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err.rfind("BIN.FRM isn't a valid VB text File.\n\nMake sure this Form is saved in "
+                          "text format.\n\nUse Visual Basic to save this file as text\nand try "
+                          "again.\n\n",
+                          0),
+            0u);
+}
+
+TEST(Batch, TheProgramRunsFromTheCommandLine) {
+  TinyProject project;
+  const std::string command = std::string(QUORVA_CONVERT_PATH) + " '" + project.Mak() +
+                              "' --controls 'Label Label1' 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[4096];
+  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+    out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(out.find("\tForm1.Print \"Hi\" 'display design-time caption\nEnd Sub\n"),
+            std::string::npos);
+  EXPECT_EQ(Snapshot(project.dir.Path()), project.before);
+}
+
+}  // namespace
+}  // namespace quorva
