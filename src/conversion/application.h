@@ -8,6 +8,7 @@
 #include "conversion/conversion_state.h"
 #include "conversion/main_window.h"
 #include "formfile/project_context.h"
+#include "platform/help.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
 
@@ -28,6 +29,12 @@ struct Application {
   // Creates the new form and project after a conversion; true when it completed (the
   // program then ends). Set by the layer that builds it; unset, the step stops early.
   std::function<bool(Application&)> createNewFormAndProject;
+  // Starts Visual Basic with the project at the native path; true when it was started. Set by
+  // the layer that drives Visual Basic; unset, starting fails.
+  std::function<bool(Application&, const std::string&)> startVisualBasic;
+  // The help file; the front end replaces it.
+  Help* help = &noHelp;
+  NoHelp noHelp;
 };
 
 // The program's end as the application defines it, for the platform to reach.

@@ -9,7 +9,7 @@
 
 #include "basic/text.h"
 #include "formfile/unique_file_name.h"
-#include "output/reposition_blocks.h"
+#include "rewrite/reposition_blocks.h"
 #include "platform/lines.h"
 
 namespace quorva {

@@ -1,4 +1,4 @@
-#include "output/reposition_blocks.h"
+#include "rewrite/reposition_blocks.h"
 
 #include "basic/text.h"
 

@@ -1,0 +1,20 @@
+// The new form: a copy of the chosen form without the converted controls, with the generated
+// code and its calls from Form_Paint and the data controls' Reposition procedures.
+#pragma once
+
+#include <string>
+
+#include "conversion/application.h"
+
+namespace quorva {
+
+// Writes the new form at newFormPath (projectDir + a free name) from the chosen form file and
+// the conversion's products. On failure the message has been shown; the new file may be
+// incomplete.
+bool WriteNewFormFile(Application& app, const std::string& newFormPath);
+
+// Rewrites the new form (a bare name in projectDir) so that every line break embedded in a
+// line becomes a line end of its own. On failure the message has been shown.
+bool SplitEmbeddedLineBreaks(Application& app, const std::string& newFormName);
+
+}  // namespace quorva
