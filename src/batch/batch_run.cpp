@@ -11,6 +11,7 @@
 #include "output/save_code.h"
 #include "platform/caching_files.h"
 #include "platform/disk_files.h"
+#include "rewrite/new_project.h"
 
 namespace quorva {
 
@@ -153,6 +154,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   app.settings.threeDAllRects = !options.noThreeDRects;
   app.settings.convertCaptionCode = !options.noCaptionRewrite;
   app.twipsPerPixel = options.twipsPerPixel;
+  app.createNewFormAndProject = CreateNewFormAndProject;
 
   try {
     const bool done = RunSteps(app, options, out);

@@ -1,0 +1,28 @@
+// Reading an arbitrary project file and resolving each of its entries.
+#include "basic/text.h"
+#include "formfile/project_entries.h"
+#include "formfile/project_file.h"
+#include "fuzz_support.h"
+
+using namespace quorva;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::ClearWorkDirectory();
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::string path = fuzz::WriteWorkFile("FUZZ.MAK", bytes);
+  fuzz::FuzzApp f;
+  std::vector<std::string> forms;
+  try {
+    if (!ReadProjectFile(f.platform, f.app.project, forms, path, "FUZZ.MAK"))
+      return 0;
+    for (const std::string& line : SplitLines(bytes)) {
+      const std::string entry(Trim(line));
+      if (entry.empty())
+        continue;
+      ResolveEntrySource(f.platform, entry, ClassifyEntry(entry), f.app.project,
+                         EntryPurpose::BackupCopy);
+    }
+  } catch (const ProgramEnd&) {
+  }
+  return 0;
+}

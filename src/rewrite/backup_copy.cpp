@@ -1,0 +1,253 @@
+#include "rewrite/backup_copy.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "basic/text.h"
+#include "formfile/project_edit.h"
+#include "formfile/project_entries.h"
+
+namespace quorva {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string WithSlash(std::string directory) {
+  if (directory.empty() || directory.back() != '/')
+    directory += '/';
+  return directory;
+}
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// The system error text, two line breaks and the message.
+std::string AfterError(FileError error, std::string_view message) {
+  return std::string(ErrorText(error)) + std::string(LB) + std::string(LB) + std::string(message);
+}
+
+std::string Breaks(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i)
+    text += LB;
+  return text;
+}
+
+// Copies from to to unless a file is already at to: a file copied earlier in this run is
+// never overwritten.
+FileError CopyWithoutOverwriting(Files& files, const std::string& from, const std::string& to) {
+  if (files.FileExists(to))
+    return FileError::FileAlreadyExists;
+  return files.CopyFile(from, to);
+}
+
+}  // namespace
+
+std::string ProposeBackupName(Application& app, const std::string& parentDirectory,
+                              std::string_view projectFile) {
+  Files& files = app.platform.files;
+  const std::string parent = WithSlash(parentDirectory);
+  const std::string stem = LowerAscii(Trim(Left(projectFile, 3)));
+  if (!files.DirectoryExists(parent + stem + "bakup"))
+    return stem + "bakup";
+  for (int number = 2;; ++number) {
+    char digits[12];  // room for any int, so the compiler sees no truncation
+    std::snprintf(digits, sizeof digits, "%02d", number);
+    const std::string name = stem + "bak" + digits;
+    if (!files.DirectoryExists(parent + name))
+      return name;
+    if (number == 99) {
+      app.platform.dialogs.Message(std::string(ProductTitle) +
+                                   " will only make up to 99 copies of a project");
+      return {};
+    }
+  }
+}
+
+bool MakeBackupCopy(Application& app, const std::string& backupDirectory,
+                    std::vector<std::string>& copiedFiles) {
+  Files& files = app.platform.files;
+  const ProjectContext& project = app.project;
+  const std::string directory = WithSlash(Trim(backupDirectory));
+  const auto failed = [&](FileError error) {
+    app.platform.dialogs.Message(AfterError(
+        error, std::string(ProductTitle) + " encountered a problem when trying to make a backup of " +
+                   project.projectFile));
+    return false;
+  };
+
+  if (const FileError error = files.MakeDirectory(directory); error != FileError::None)
+    return failed(error);
+  if (const FileError error = files.CopyFile(project.projectPath, directory + project.projectFile);
+      error != FileError::None) {
+    return failed(error);
+  }
+  copiedFiles.push_back(project.projectFile);
+
+  FileResult<LineReader> lines = OpenForInput(files, project.projectPath);
+  if (!lines.ok())
+    return failed(lines.error);
+  for (const std::string& line : lines.value.AllLines()) {
+    const std::string extension = UCase(Right(Trim(line), 4));
+    if (extension != ".FRM" && extension != ".BAS")
+      continue;
+    if (!CopyEntryToBackup(app, line, directory).empty())
+      copiedFiles.push_back(line);
+  }
+  return true;
+}
+
+std::string CopyEntryToBackup(Application& app, std::string_view entry,
+                              const std::string& backupDirectory) {
+  Platform& platform = app.platform;
+  Files& files = platform.files;
+  const std::optional<ResolvedEntry> resolved = ResolveEntrySource(
+      platform, entry, ClassifyEntry(entry), app.project, EntryPurpose::BackupCopy);
+  if (!resolved)
+    return {};
+  const std::string bareName = Trim(resolved->bareName);
+  const std::string directory = WithSlash(backupDirectory);
+  const std::string destination = Trim(directory + bareName);
+
+  if (const FileError error = CopyWithoutOverwriting(files, resolved->sourcePath, destination);
+      error != FileError::None) {
+    platform.dialogs.Message(
+        AfterError(error, "Unable to copy file into backup directory." + Breaks(3)));
+    return {};
+  }
+
+  if (UCase(Trim(entry)) != UCase(bareName)) {
+    // The entry carried a path: the backup project must name the file where it now lies.
+    if (ReplaceProjectLine(platform, directory, app.project.projectFile, entry, bareName).empty()) {
+      platform.dialogs.Message(
+          "At least one of the files in this project was not located in the same directory as "
+          "the .MAK file." +
+          Breaks(3) + resolved->sourcePath + std::string(ProductTitle) +
+          " has copied the file into the backup directory, but was unable to update the backup "
+          ".MAK file with the new location for this file." +
+          Breaks(1));
+      return {};
+    }
+  }
+
+  if (UCase(Right(resolved->sourcePath, 4)) == ".FRM") {
+    // The form's binary data file, named like the form with X as the last letter. Only the
+    // last letter changes on the source side: the directories keep their spelling.
+    std::string dataSource = resolved->sourcePath;
+    dataSource.back() = 'X';
+    if (files.FileExists(dataSource)) {
+      std::string dataTarget = directory + UCase(bareName);
+      dataTarget.back() = 'X';
+      if (const FileError error = CopyWithoutOverwriting(files, dataSource, dataTarget);
+          error != FileError::None) {
+        platform.dialogs.Message(
+            AfterError(error, "Unable to copy .FRX file into backup directory." + Breaks(3)));
+        return {};
+      }
+    }
+  }
+  return bareName;
+}
+
+namespace {
+
+// The canonical form of an existing path; empty when it cannot be resolved.
+fs::path Canonical(const std::string& path) {
+  std::error_code error;
+  fs::path canonical = fs::canonical(path, error);
+  return error ? fs::path() : canonical;
+}
+
+// True when directory must never be deleted: the project directory and every directory above
+// it, a root of the file system or of a drive, the home directory, or a symbolic link (whose
+// files are not the link's own).
+bool IsProtectedDirectory(Application& app, const std::string& directory) {
+  std::string actual = app.platform.files.ActualPath(directory);
+  while (actual.size() > 1 && actual.back() == '/')
+    actual.pop_back();
+  std::error_code error;
+  if (fs::is_symlink(fs::symlink_status(actual, error)))
+    return true;
+  const fs::path target = Canonical(actual);
+  if (target.empty())
+    return false;  // nothing there to protect; removing it fails and says so
+  if (target == target.parent_path())
+    return true;
+  for (const auto& [letter, root] : app.platform.drives.Entries()) {
+    if (Canonical(root) == target)
+      return true;
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    if (Canonical(home) == target)
+      return true;
+  }
+  if (!app.project.projectDir.empty()) {
+    for (fs::path above = Canonical(app.project.projectDir); !above.empty();
+         above = above.parent_path()) {
+      if (above == target)
+        return true;
+      if (above == above.parent_path())
+        break;
+    }
+  }
+  return false;
+}
+
+// True when the entry of directory is a regular file itself, not a link to one.
+bool IsPlainFile(Files& files, const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(fs::symlink_status(files.ActualPath(path), error));
+}
+
+}  // namespace
+
+bool DeleteListedDirectory(Application& app, std::string_view directoryArg) {
+  const std::string directory = Trim(directoryArg);
+  if (directory.empty())
+    return false;
+  Dialogs& dialogs = app.platform.dialogs;
+  Files& files = app.platform.files;
+  const std::string question = "Are you sure you want to delete this directory?" + Breaks(2) +
+                               directory + Breaks(2) +
+                               "All files will be deleted without further questioning." +
+                               Breaks(1) + "Undelete will not be an option.";
+  if (dialogs.Message(question, Icon::Stop, Buttons::YesNoCancel) != Answer::Yes)
+    return false;
+  if (IsProtectedDirectory(app, directory)) {
+    dialogs.Message("Cannot delete the current directory");
+    return false;
+  }
+
+  const std::string inside = WithSlash(directory);
+  const auto failed = [&](FileError error) {
+    dialogs.Message(AfterError(error, "Unable To delete " + directory));
+    return false;
+  };
+  FileResult<std::vector<DirectoryEntry>> entries = files.ListDirectory(inside);
+  if (!entries.ok())
+    return failed(entries.error);
+  for (const DirectoryEntry& entry : entries.value) {
+    const std::string path = inside + entry.name;
+    if (entry.isDirectory || !IsPlainFile(files, path))
+      continue;  // left in place, so removing the directory below fails and says why
+    const FileError error = files.RemoveFile(path);
+    if (error != FileError::None && error != FileError::FileNotFound)
+      return failed(error);
+  }
+  if (const FileError error = files.RemoveDirectory(directory); error != FileError::None) {
+    dialogs.Message(AfterError(error, "Unable to delete " + directory +
+                                          ". Possibly because there a subdirectory existing in it."));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace quorva

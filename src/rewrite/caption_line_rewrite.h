@@ -1,0 +1,55 @@
+// Rewriting one code line so that references to the captions of removed labels call their
+// caption functions.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/conversion_state.h"
+#include "platform/dialogs.h"
+
+namespace quorva {
+
+// A removed label: its name as listed ("Label2(3)") and the caption function called in its
+// place, with "$" ("qVLabel23_Caption$").
+struct CaptionLabel {
+  std::string name;
+  std::string function;
+};
+
+// The labels of convertedLabelNames in order (text after the last comma ignored), each with
+// the caption function recorded for it, else "qV" + its name without parentheses + "_Caption".
+std::vector<CaptionLabel> CaptionLabels(const ConversionState& state);
+
+// True for a routine's header: leading blanks removed and upper-cased, it begins with "SUB "
+// or "FUNCTION ".
+bool IsRoutineHeader(std::string_view line);
+
+// True for a comment line: "'" after the leading blanks, or after them and one or two Tabs.
+bool IsCommentLine(std::string_view line);
+
+// The 1-based position from which references to the label are searched, from the first of
+// the recognised shapes found in the code of the line (ignoring case), or 0. The name counts
+// only where neither neighbour can be part of an identifier.
+std::size_t FindLabelReference(std::string_view line, std::string_view name);
+
+// The line with the first occurrence of find (ignoring case) at or after the 1-based start
+// replaced; the line unchanged when there is none. A start of 0 shows the error message and
+// gives the line with an error marker comment appended.
+std::string ReplaceFirstFrom(Dialogs& dialogs, std::size_t start, std::string_view line,
+                             std::string_view find, std::string_view replacement);
+
+struct RewrittenLine {
+  std::string text;
+  bool assignsDi = false;  // an assignment to di$ was written
+};
+
+// The line with each label's caption references replaced by calls of its caption function:
+// assignments at a statement's start become "di$ = " + function + "(" + value + ")", other
+// references read the caption.
+RewrittenLine RewriteCaptionLine(Dialogs& dialogs, std::string_view line,
+                                 const std::vector<CaptionLabel>& labels);
+
+}  // namespace quorva

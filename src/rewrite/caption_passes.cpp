@@ -1,0 +1,85 @@
+#include "rewrite/caption_passes.h"
+
+#include "basic/text.h"
+#include "rewrite/caption_line_rewrite.h"
+
+namespace quorva {
+
+namespace {
+
+void ShowPassFailure(Dialogs& dialogs, FileError error, std::string_view text) {
+  dialogs.Message(std::string(ErrorText(error)) + std::string(LB) + std::string(LB) +
+                  std::string(LB) + std::string(text));
+}
+
+// Writes lines to a pass's output, keeping the first error; later writes are skipped.
+class PassOutput {
+ public:
+  explicit PassOutput(OutputFile& file) : file_(file) {}
+  void Line(std::string_view text) {
+    if (error_ == FileError::None)
+      error_ = WriteLine(file_, text);
+  }
+  // Closes the file; the first error of the pass, or None.
+  FileError Close() {
+    const FileError closeError = file_.Close();
+    return error_ != FileError::None ? error_ : closeError;
+  }
+
+ private:
+  OutputFile& file_;
+  FileError error_ = FileError::None;
+};
+
+}  // namespace
+
+bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& output,
+                              DiRoutines& routines) {
+  const std::vector<CaptionLabel> labels = CaptionLabels(app.conversion);
+  app.conversion.convertedLabelNames.clear();
+  PassOutput out(output);
+  std::string routine;
+  std::string line;
+  while (input.ReadLine(line)) {
+    if (IsRoutineHeader(line)) {
+      routine = line;
+      out.Line(line);
+      continue;
+    }
+    if (IsCommentLine(line)) {
+      out.Line(line);
+      continue;
+    }
+    const RewrittenLine rewritten = RewriteCaptionLine(app.platform.dialogs, line, labels);
+    if (rewritten.assignsDi && !routine.empty())
+      routines.insert(routine);
+    out.Line(rewritten.text);
+  }
+  if (const FileError error = out.Close(); error != FileError::None) {
+    ShowPassFailure(app.platform.dialogs, error,
+                    "Problem encountered while trying to convert old code references to labels "
+                    "that no longer exist");
+    return false;
+  }
+  return true;
+}
+
+bool AddDimDi(Dialogs& dialogs, LineReader& input, OutputFile& output, DiRoutines& routines) {
+  PassOutput out(output);
+  std::string line;
+  while (input.ReadLine(line)) {
+    out.Line(line);
+    if (IsRoutineHeader(line) && routines.contains(line))
+      out.Line("\tDim di$");
+  }
+  routines.clear();
+  if (const FileError error = out.Close(); error != FileError::None) {
+    ShowPassFailure(dialogs, error,
+                    "Problem encountered while trying to add 'Dim di$' statement to routines that "
+                    "require this new statement.");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace quorva

@@ -1,0 +1,70 @@
+#include "rewrite/caption_references.h"
+
+#include <functional>
+
+#include "basic/text.h"
+#include "formfile/form_header.h"
+#include "formfile/unique_file_name.h"
+#include "rewrite/caption_passes.h"
+
+namespace quorva {
+
+namespace {
+
+using Pass = std::function<bool(LineReader&, OutputFile&)>;
+
+bool Failed(Dialogs& dialogs, FileError error) {
+  dialogs.Message(std::string(ErrorText(error)) + std::string(LB) + std::string(LB) +
+                  std::string(LB) +
+                  "Encountered problem while trying to convert label.caption code for labels "
+                  "that no longer exist.");
+  return false;
+}
+
+// Writes the new form's description block and the pass's rewriting of its code to the work
+// file.
+bool RunPass(Platform& platform, const std::string& formPath, const std::string& workPath,
+             const Pass& pass) {
+  FileResult<std::unique_ptr<OutputFile>> work =
+      platform.files.OpenOutput(workPath, WriteMode::Replace);
+  if (!work.ok())
+    return Failed(platform.dialogs, work.error);
+  std::optional<LineReader> code = CopyFormHeader(platform, formPath, *work.value);
+  if (!code) {
+    work.value->Close();
+    return false;
+  }
+  return pass(*code, *work.value);
+}
+
+// Puts the work file's contents in the new form's place and deletes the work file.
+bool ReplaceForm(Platform& platform, const std::string& formPath, const std::string& workPath) {
+  FileError error = platform.files.RemoveFile(formPath);
+  if (error == FileError::None)
+    error = platform.files.CopyFile(workPath, formPath);
+  if (error == FileError::None)
+    error = platform.files.RemoveFile(workPath);
+  return error == FileError::None || Failed(platform.dialogs, error);
+}
+
+}  // namespace
+
+bool RewriteCaptionReferences(Application& app, const std::string& newFormPath) {
+  Platform& platform = app.platform;
+  const std::string& dir = app.project.projectDir;
+  const std::string workPath =
+      dir + MakeUniqueFileName(platform.files, dir, app.project.formFile, ".FRM");
+  DiRoutines routines;
+  const Pass replace = [&](LineReader& in, OutputFile& out) {
+    return ReplaceCaptionReferences(app, in, out, routines);
+  };
+  const Pass addDim = [&](LineReader& in, OutputFile& out) {
+    return AddDimDi(platform.dialogs, in, out, routines);
+  };
+  return RunPass(platform, newFormPath, workPath, replace) &&
+         ReplaceForm(platform, newFormPath, workPath) &&
+         RunPass(platform, newFormPath, workPath, addDim) &&
+         ReplaceForm(platform, newFormPath, workPath);
+}
+
+}  // namespace quorva

@@ -1,0 +1,197 @@
+#include "rewrite/new_form.h"
+
+#include <cstddef>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "basic/text.h"
+#include "conversion/routine_names.h"
+#include "formfile/control_block.h"
+#include "rewrite/new_form_output.h"
+#include "rewrite/reposition_blocks.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr std::string_view kRepositionDim = "Dim NullTest As Variant, Temp$";
+
+// The selected controls as a Begin line names them with their index: type, blank, name and
+// index suffix, upper-cased.
+std::set<std::string> ConvertedControls(const ConversionState& state) {
+  std::set<std::string> names;
+  for (const std::string& entry : state.selectedControls)
+    names.insert(UCase(StripContainerQualifier(entry)));
+  return names;
+}
+
+// Copies the chosen form into the new one without the converted controls, calls the paint
+// code from Form_Paint and fills the data controls' Reposition procedures, then appends the
+// generated code.
+class NewFormWriter {
+ public:
+  NewFormWriter(Application& app, NewFormOutput& out)
+      : app_(app),
+        state_(app.conversion),
+        out_(out),
+        converted_(ConvertedControls(state_)),
+        handled_(state_.dataControlNames.size(), false) {}
+
+  // Writes every line of the chosen form that is not part of a converted control.
+  bool CopyForm(LineReader& form) {
+    std::string line;
+    while (form.ReadLine(line)) {
+      if (!CopyLine(line, form))
+        return false;
+    }
+    return true;
+  }
+
+  // Writes the generated code, a Form_Paint when the form has none, the Reposition procedures
+  // the form has not got, then the caption functions and the 3D code.
+  bool AppendCode() {
+    if (state_.generatedCode.size() > 5 && !out_.Line(state_.generatedCode))
+      return false;
+    if (!formPaintFound_ &&
+        !(out_.Line("Sub Form_Paint ()") && out_.Lines(PaintCalls()) && out_.Line("End Sub")))
+      return false;
+    for (std::size_t i = 0; i < handled_.size(); ++i) {
+      if (!handled_[i] && !AppendReposition(i))
+        return false;
+    }
+    if (!AppendFile(state_.captionsFile, NewFormPart::Captions))
+      return false;
+    return !state_.threeDGenerated || AppendFile(state_.threeDFile, NewFormPart::ThreeD);
+  }
+
+ private:
+  bool CopyLine(const std::string& line, LineReader& form) {
+    const std::string trimmed = Trim(line);
+    if (UCase(Left(trimmed, 5)) == "BEGIN") {
+      const std::string control = Trim(Mid(trimmed, 6));
+      const std::string kind = UCase(Left(control, 5));
+      if (kind == "LINE " || kind == "SHAPE" || kind == "LABEL")
+        return CopyControl(line, control, form);
+      return out_.Line(line);
+    }
+    if (UCase(Left(trimmed, 14)) == "SUB FORM_PAINT") {
+      formPaintFound_ = true;
+      return out_.Line(line) && out_.Lines(PaintCalls());
+    }
+    if (state_.dataControlCount > 0) {
+      if (const std::optional<std::size_t> entry = RepositionHeader(trimmed))
+        return FillReposition(*entry, line, form);
+    }
+    return out_.Line(line);
+  }
+
+  // A label, line or shape block: left out when converted, else written as read.
+  bool CopyControl(const std::string& beginLine, const std::string& control, LineReader& form) {
+    const std::string block = ReadControlBlock(form);
+    if (converted_.contains(UCase(StripLineBreaks(control + ControlIndexSuffix(block)))))
+      return true;
+    return out_.Line(beginLine) && out_.Line(block);
+  }
+
+  // The data control whose existing Reposition procedure the trimmed line begins, if any.
+  std::optional<std::size_t> RepositionHeader(std::string_view trimmed) const {
+    const std::string upper = UCase(trimmed);
+    for (std::size_t i = 0; i < handled_.size(); ++i) {
+      const std::string& name = state_.dataControlNames[i];
+      if (!handled_[i] && Left(upper, name.size() + 15) == "SUB " + UCase(name) + "_REPOSITION")
+        return i;
+    }
+    return std::nullopt;
+  }
+
+  // Puts the data control's code right after the Sub line of its existing procedure.
+  bool FillReposition(std::size_t entry, const std::string& subLine, LineReader& form) {
+    if (!out_.Line(subLine))
+      return false;
+    // Visual Basic leaves an empty line after the Sub line; a statement of the user's there is
+    // kept and follows the inserted code.
+    const std::size_t next = form.Position();
+    std::string following;
+    if (form.ReadLine(following) && !Trim(following).empty())
+      form.Seek(next);
+    handled_[entry] = true;
+    return out_.Line(kRepositionDim) && RepositionBlocks(entry);
+  }
+
+  bool AppendReposition(std::size_t entry) {
+    const std::string& name = state_.dataControlNames[entry];
+    const bool isArray =
+        entry < state_.dataControlIsArray.size() && state_.dataControlIsArray[entry];
+    const std::string header = isArray ? "SUB " + name + "_Reposition (Index As Integer)"
+                                       : "SUB " + name + "_Reposition ()";
+    return out_.Line(StripLineBreaks(header)) && out_.Line(kRepositionDim) &&
+           RepositionBlocks(entry) && out_.Line("End Sub");
+  }
+
+  bool RepositionBlocks(std::size_t entry) {
+    return out_.Lines(
+        RepositionBlockLines(state_.repositionCode, state_.dataControlNames[entry], count_));
+  }
+
+  std::vector<std::string> PaintCalls() const {
+    std::vector<std::string> calls = {
+        Tab + StripLineBreaks("Call " + state_.paintRoutineName + " 'call code generated by Quorva")};
+    if (state_.threeDGenerated)
+      calls.push_back(Tab + StripLineBreaks("Call " + state_.threeDRoutineName +
+                                            " 'call code to paint 3D lines"));
+    return calls;
+  }
+
+  // Appends the lines of a named, existing file, each trimmed.
+  bool AppendFile(const std::string& path, NewFormPart part) {
+    Files& files = app_.platform.files;
+    if (path.empty() || !files.FileExists(path))
+      return true;
+    const FileResult<LineReader> file = OpenForLineInput(files, path);
+    if (!file.ok()) {
+      ShowNewFormFailure(app_.platform.dialogs, file.error, part);
+      return false;
+    }
+    for (const std::string& line : file.value.AllLines()) {
+      if (!out_.Line(Trim(line), part))
+        return false;
+    }
+    return true;
+  }
+
+  Application& app_;
+  const ConversionState& state_;
+  NewFormOutput& out_;
+  const std::set<std::string> converted_;
+  // Data controls whose code went into a procedure of the form; the state's names stay as
+  // they are, so a later save or a second run still sees them.
+  std::vector<bool> handled_;
+  RepositionBlockCount count_;  // one count for all blocks written in this run
+  bool formPaintFound_ = false;
+};
+
+}  // namespace
+
+bool WriteNewFormFile(Application& app, const std::string& newFormPath) {
+  Dialogs& dialogs = app.platform.dialogs;
+  Files& files = app.platform.files;
+  FileResult<std::unique_ptr<OutputFile>> output = files.OpenOutput(newFormPath, WriteMode::Replace);
+  if (!output.ok()) {
+    ShowNewFormFailure(dialogs, output.error, NewFormPart::Form);
+    return false;
+  }
+  NewFormOutput out(dialogs, std::move(output.value));
+  FileResult<LineReader> form =
+      OpenForLineInput(files, app.project.projectDir + app.project.formFile);
+  if (!form.ok()) {
+    ShowNewFormFailure(dialogs, form.error, NewFormPart::Form);
+    return false;
+  }
+  NewFormWriter writer(app, out);
+  return writer.CopyForm(form.value) && writer.AppendCode() && out.Close();
+}
+
+}  // namespace quorva

@@ -1,0 +1,41 @@
+// The new form file while it is written, and the messages of its failures.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+namespace quorva {
+
+// What was being written when a failure happened; each has its own message.
+enum class NewFormPart { Form, Captions, ThreeD };
+
+// Shows the failure message of the part: the error text, a blank line, then the part's lines.
+void ShowNewFormFailure(Dialogs& dialogs, FileError error, NewFormPart part);
+
+// The new form open for writing. A failed write shows its message; the caller then stops.
+class NewFormOutput {
+ public:
+  NewFormOutput(Dialogs& dialogs, std::unique_ptr<OutputFile> file);
+  // Closes the file if it is still open, ignoring errors (a failure was shown already).
+  ~NewFormOutput();
+  NewFormOutput(const NewFormOutput&) = delete;
+  NewFormOutput& operator=(const NewFormOutput&) = delete;
+
+  // Writes text followed by CR LF; false after showing part's message.
+  bool Line(std::string_view text, NewFormPart part = NewFormPart::Form);
+  // Writes each text as a line; false after the first failure.
+  bool Lines(const std::vector<std::string>& texts);
+  // Closes the file; false after showing the message of the form.
+  bool Close();
+
+ private:
+  Dialogs& dialogs_;
+  std::unique_ptr<OutputFile> file_;
+};
+
+}  // namespace quorva
