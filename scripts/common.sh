@@ -2,7 +2,7 @@
 # configure and build into a build directory.
 
 # The Debian packages the build and the tests need.
-QUORVA_PACKAGES=(cmake ninja-build g++ libgtest-dev)
+QUORVA_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev libgl-dev fonts-dejavu-core libxdo-dev libx11-dev xvfb)
 
 quorva_missing_packages() {
   local missing=()

@@ -10,6 +10,8 @@ void ApplicationExit::ExitProgram() {
 
 void ExitProgram(Application& app, bool done) {
   app.platform.dialogs.SetBusyPointer(false);
+  if (app.saveSettings && !app.saveSettings(app))
+    app.platform.dialogs.Message("Unable to save initialization data", Icon::Information);
   DeleteTempFiles(app);
   throw ProgramEnd{done};
 }

@@ -32,6 +32,9 @@ struct Application {
   // Starts Visual Basic with the project at the native path; true when it was started. Set by
   // the layer that drives Visual Basic; unset, starting fails.
   std::function<bool(Application&, const std::string&)> startVisualBasic;
+  // Saves the settings when the program ends; true when they were saved. Set by the front end
+  // that keeps the user's settings; unset, nothing is saved.
+  std::function<bool(Application&)> saveSettings;
   // The help file; the front end replaces it.
   Help* help = &noHelp;
   NoHelp noHelp;
@@ -47,7 +50,8 @@ class ApplicationExit : public ProgramExit {
   Application* app_ = nullptr;
 };
 
-// The orderly end of the program: deletes the temporary files and ends with ProgramEnd. done
+// The orderly end of the program: saves the settings ("Unable to save initialization data"
+// when that fails), deletes the temporary files and ends with ProgramEnd. done
 // tells a front end that the work was finished rather than stopped by a failure.
 [[noreturn]] void ExitProgram(Application& app, bool done = false);
 

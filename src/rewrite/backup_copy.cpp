@@ -78,9 +78,10 @@ bool MakeBackupCopy(Application& app, const std::string& backupDirectory,
   const ProjectContext& project = app.project;
   const std::string directory = WithSlash(Trim(backupDirectory));
   const auto failed = [&](FileError error) {
-    app.platform.dialogs.Message(AfterError(
-        error, std::string(ProductTitle) + " encountered a problem when trying to make a backup of " +
-                   project.projectFile));
+    app.platform.dialogs.Message(
+        AfterError(error, std::string(ProductTitle) +
+                              " encountered a problem when trying to make a backup of " +
+                              project.projectFile));
     return false;
   };
 
@@ -243,8 +244,9 @@ bool DeleteListedDirectory(Application& app, std::string_view directoryArg) {
       return failed(error);
   }
   if (const FileError error = files.RemoveDirectory(directory); error != FileError::None) {
-    dialogs.Message(AfterError(error, "Unable to delete " + directory +
-                                          ". Possibly because there a subdirectory existing in it."));
+    dialogs.Message(
+        AfterError(error, "Unable to delete " + directory +
+                              ". Possibly because there a subdirectory existing in it."));
     return false;
   }
   return true;

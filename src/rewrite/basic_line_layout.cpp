@@ -8,7 +8,9 @@ namespace quorva {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == Tab; }
+bool IsBlank(char c) {
+  return c == ' ' || c == Tab;
+}
 
 std::size_t SkipBlanks(std::string_view line, std::size_t i) {
   while (i < line.size() && IsBlank(line[i]))

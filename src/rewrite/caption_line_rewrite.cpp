@@ -62,8 +62,8 @@ std::size_t FindReference(std::string_view line, std::string_view find, std::siz
        at = upperLine.find(upperFind, at + 1)) {
     if (!IsReference(line, layout, at, nameLength))
       continue;
-    if (statementOnly && std::ranges::find(layout.statementStarts, at) ==
-                             layout.statementStarts.end())
+    if (statementOnly &&
+        std::ranges::find(layout.statementStarts, at) == layout.statementStarts.end())
       continue;
     return at + 1;
   }

@@ -97,10 +97,9 @@ bool CreateNewFormAndProject(Application& app) {
     const std::string backup =
         InsertProjectLine(platform, project.projectDir, newProjectName, kApiModule);
     if (backup.empty()) {
-      dialogs.Message("   " + kProduct +
-                      " was not able to add the API declarations file to your project." +
-                      Breaks(2) + "   You will need to add QUORVAPI.BAS to " + newProjectName +
-                      " yourself.");
+      dialogs.Message(
+          "   " + kProduct + " was not able to add the API declarations file to your project." +
+          Breaks(2) + "   You will need to add QUORVAPI.BAS to " + newProjectName + " yourself.");
     } else {
       RemoveEditBackup(app, backup);
     }
@@ -111,18 +110,18 @@ bool CreateNewFormAndProject(Application& app) {
   const std::string backup = ReplaceProjectLine(platform, project.projectDir, newProjectName,
                                                 project.formFile, newFormEntry);
   if (backup.empty()) {
-    dialogs.Message("   " + kProduct + " was not able to replace the old form file: " +
-                    project.formFile + " with the new form file: " + newFormPath +
-                    " in the new project: " + newProjectName + "." + Breaks(2) +
-                    "   You will need to swap these files in the project yourself.");
+    dialogs.Message(
+        "   " + kProduct + " was not able to replace the old form file: " + project.formFile +
+        " with the new form file: " + newFormPath + " in the new project: " + newProjectName + "." +
+        Breaks(2) + "   You will need to swap these files in the project yourself.");
   } else {
     RemoveEditBackup(app, backup);
   }
 
   const std::string newProjectPath = project.projectDir + newProjectName;
   if (app.startVisualBasic && app.startVisualBasic(app, newProjectPath)) {
-    dialogs.Message(newProjectPath + " is the name of the new project." + Breaks(2) +
-                    newFormPath + " is the name of the new Form File." + Breaks(2) +
+    dialogs.Message(newProjectPath + " is the name of the new project." + Breaks(2) + newFormPath +
+                    " is the name of the new Form File." + Breaks(2) +
                     "VB is already running with the new project loaded. All you have to do is "
                     "run it." +
                     Breaks(3) +
@@ -132,9 +131,8 @@ bool CreateNewFormAndProject(Application& app) {
   } else {
     dialogs.Message("For some reason, " + kProduct + " was not" + Breaks(1) +
                     "able to start Visual Basic for you." + Breaks(2) +
-                    "You will have to do this yourself." + Breaks(3) +
-                    "The new project: " + newProjectPath + " is what you need to load." +
-                    Breaks(2));
+                    "You will have to do this yourself." + Breaks(3) + "The new project: " +
+                    newProjectPath + " is what you need to load." + Breaks(2));
   }
 
   app.help->ShowKeyword("Common Questions");

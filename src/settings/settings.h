@@ -27,6 +27,8 @@ struct Settings {
   bool convertCaptionCode = true;  // 20: "Convert ALL label 'caption' code"
   bool threeDAllLabels = false;    // 21: "Add 3D effects to ALL Labels"
   bool threeDAllRects = true;      // 22: "Add 3D effects to ALL Squares and Rectangles"
+
+  friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 }  // namespace quorva

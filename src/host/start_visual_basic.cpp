@@ -1,0 +1,108 @@
+#include <optional>
+#include <string>
+
+#include "host/locate_visual_basic.h"
+#include "host/message_lines.h"
+#include "host/send_keys.h"
+#include "host/visual_basic_control.h"
+#include "host/visual_basic_steps.h"
+#include "host/visual_basic_windows.h"
+#include "platform/file_error.h"
+
+namespace quorva {
+
+namespace {
+
+const std::string kProduct(ProductTitle);
+
+bool AnyBelongsToVisualBasic(Desktop& desktop) {
+  return FirstVisualBasicTitle(ListWindowTitles(desktop)).has_value();
+}
+
+// Handles a running Visual Basic: false when it is in run mode or the user will not close it.
+bool CloseVisualBasicFirst(Application& app, VisualBasicHost& host, const std::string& title) {
+  Dialogs& dialogs = app.platform.dialogs;
+  if (InRunMode(title)) {
+    dialogs.Message(kProduct +
+                    " is unable to start Visual Basic because VB is already in [run] mode.");
+    return false;
+  }
+  const Answer close = dialogs.Message(
+      JoinLines({"VB is currently running in design mode. If you want " + kProduct +
+                     " to load the new project, you'll have to close VB first. Then " + kProduct +
+                     " will restart it and load the new project.",
+                 "", "", "          Do you want to close VB now?"}),
+      Icon::Question, Buttons::YesNo);
+  if (close != Answer::Yes)
+    return false;
+  dialogs.Message("VB will be made the topmost window so you can close it.");
+  BringVisualBasicToFront(host.desktop, title);
+  SendKeysOrFail(host.desktop, CloseWindowKeys);
+  dialogs.Message(CloseNowMessage());
+  WaitLettingEventsRun(dialogs, host.clock, CloseGraceMilliseconds);
+  int polls = 0;
+  while (AnyBelongsToVisualBasic(host.desktop)) {
+    WaitLettingEventsRun(dialogs, host.clock, PollMilliseconds);
+    if (++polls == PollsPerReminder) {
+      dialogs.Message("Close VB now, so " + kProduct + " can finish.");
+      polls = 0;
+    }
+  }
+  return true;
+}
+
+// Starts Visual Basic and types the project into its Open Project dialog.
+void OpenProjectInVisualBasic(Application& app, VisualBasicHost& host,
+                              const std::string& nativeProjectPath) {
+  Dialogs& dialogs = app.platform.dialogs;
+  const std::optional<std::string> program =
+      NativeProgramPath(app.platform.drives, app.settings.visualBasicPath);
+  if (!program || !host.desktop.StartProgram(*program, {}))
+    throw HostFailure{std::string(ErrorText(FileError::FileNotFound))};
+  WaitLettingEventsRun(dialogs, host.clock, StartMilliseconds);
+  SendKeysOrFail(host.desktop, "%(FO)");  // File, Open Project
+  dialogs.DoEvents();
+  // Typed literally: a DOS path may hold characters that SendKeys reads as commands.
+  const std::string dosProject = NativeToDosPath(nativeProjectPath, app.platform.drives);
+  SendKeysOrFail(host.desktop, EscapeSendKeys(dosProject) + "~");
+  WaitLettingEventsRun(dialogs, host.clock, StartMilliseconds);
+}
+
+}  // namespace
+
+bool StartVisualBasic(Application& app, VisualBasicHost& host,
+                      const std::string& nativeProjectPath) {
+  Dialogs& dialogs = app.platform.dialogs;
+  if (app.settings.visualBasicPath.empty())
+    return false;
+  try {
+    WindowPlacement compact = host.window.Placement();
+    const ScreenSize size = host.window.CompactSize();
+    compact.width = size.width;
+    compact.height = size.height;
+    host.window.SetPlacement(compact);
+    dialogs.DoEvents();
+    // Only the first Visual Basic window found is handled.
+    if (const std::optional<std::string> title =
+            FirstVisualBasicTitle(ListWindowTitles(host.desktop))) {
+      if (!CloseVisualBasicFirst(app, host, *title))
+        return false;
+    }
+    OpenProjectInVisualBasic(app, host, nativeProjectPath);
+  } catch (const HostFailure& failure) {
+    dialogs.Message(
+        JoinLines({failure.text, "", "Error trying to start VB in order to load new project"}),
+        Icon::Stop);
+    return false;
+  }
+  host.desktop.ActivateWindow(ProductTitle);
+  return true;
+}
+
+void ConnectVisualBasicHost(Application& app, VisualBasicHost& host) {
+  app.startVisualBasic = [&host](Application& a, const std::string& nativeProjectPath) {
+    return StartVisualBasic(a, host, nativeProjectPath);
+  };
+}
+
+}  // namespace quorva

@@ -1,0 +1,51 @@
+// Closing a running Visual Basic, and starting it with a new project.
+#pragma once
+
+#include <string>
+
+#include "conversion/application.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+
+namespace quorva {
+
+// A window's position and size, in screen pixels.
+struct WindowPlacement {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const WindowPlacement&) const = default;
+};
+
+// What driving Visual Basic asks of the main window; the window implements it.
+class HostWindow {
+ public:
+  virtual ~HostWindow() = default;
+  virtual WindowPlacement Placement() = 0;
+  virtual void SetPlacement(const WindowPlacement& placement) = 0;
+  // The window's compact size: its minimum width and height.
+  virtual ScreenSize CompactSize() = 0;
+};
+
+// The outside world that driving Visual Basic reaches, besides the application's platform.
+struct VisualBasicHost {
+  Desktop& desktop;
+  Clock& clock;
+  HostWindow& window;
+};
+
+// Makes sure no Visual Basic holds the user's files, helping the user close a copy in design
+// mode. False when one still runs (the caller then ends the program).
+bool CloseRunningVisualBasic(Application& app, VisualBasicHost& host);
+
+// Starts Visual Basic (closing a running copy in design mode first, with the user's consent)
+// and has it open the project at the native path. False when it could not.
+bool StartVisualBasic(Application& app, VisualBasicHost& host,
+                      const std::string& nativeProjectPath);
+
+// Makes app.startVisualBasic run StartVisualBasic with this host, which must outlive app.
+void ConnectVisualBasicHost(Application& app, VisualBasicHost& host);
+
+}  // namespace quorva

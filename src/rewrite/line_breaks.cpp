@@ -1,0 +1,90 @@
+#include <memory>
+#include <string>
+
+#include "basic/text.h"
+#include "formfile/unique_file_name.h"
+#include "platform/lines.h"
+#include "rewrite/new_form.h"
+
+namespace quorva {
+
+namespace {
+
+// Turns the break characters left inside lines read into line ends. Of two adjacent break
+// characters (the LF CR of an in-memory line break) only the first ends a line; the pairing
+// goes on from one line read to the next.
+class BreakSplitter {
+ public:
+  // The lines that one line read becomes.
+  Lines Split(const std::string& line) {
+    if (line.find_first_of("\r\n") == std::string::npos)
+      return {line};
+    Lines lines;
+    std::string text;
+    for (const char c : line) {
+      if (c != '\r' && c != '\n') {
+        text += c;
+        afterBreak_ = false;
+      } else if (afterBreak_) {
+        afterBreak_ = false;
+      } else {
+        lines.push_back(std::move(text));
+        text.clear();
+        afterBreak_ = true;
+      }
+    }
+    // Text after the last break ends with the line read, so it is a line of its own.
+    if (!text.empty())
+      lines.push_back(std::move(text));
+    return lines;
+  }
+
+ private:
+  bool afterBreak_ = false;
+};
+
+std::string InDirectory(const std::string& dir, const std::string& name) {
+  return dir.empty() || dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+}  // namespace
+
+bool SplitEmbeddedLineBreaks(Application& app, const std::string& newFormName) {
+  Files& files = app.platform.files;
+  const std::string& dir = app.project.projectDir;
+  const std::string path = InDirectory(dir, newFormName);
+  const auto fail = [&](FileError error) {
+    app.platform.dialogs.Message(std::string(ErrorText(error)) + std::string(LB) + std::string(LB) +
+                                 "Unable to Open the Form File " + path +
+                                 " in order to perform postprocessing scan.");
+    return false;
+  };
+
+  const std::string tempName = MakeUniqueFileName(files, dir, newFormName, ".FRM");
+  if (tempName.empty())
+    return fail(FileError::FileAlreadyExists);
+  const std::string tempPath = InDirectory(dir, tempName);
+  const FileResult<LineReader> form = OpenForLineInput(files, path);
+  if (!form.ok())
+    return fail(form.error);
+  FileResult<std::unique_ptr<OutputFile>> temp = files.OpenOutput(tempPath, WriteMode::Replace);
+  if (!temp.ok())
+    return fail(temp.error);
+
+  BreakSplitter splitter;
+  for (const std::string& line : form.value.AllLines()) {
+    for (const std::string& piece : splitter.Split(line)) {
+      if (const FileError error = WriteLine(*temp.value, piece); error != FileError::None)
+        return fail(error);
+    }
+  }
+  if (const FileError error = temp.value->Close(); error != FileError::None)
+    return fail(error);
+  if (const FileError error = files.RemoveFile(path); error != FileError::None)
+    return fail(error);
+  if (const FileError error = files.RenameFile(tempPath, path); error != FileError::None)
+    return fail(error);
+  return true;
+}
+
+}  // namespace quorva
