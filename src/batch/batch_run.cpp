@@ -4,12 +4,15 @@
 #include <filesystem>
 
 #include "basic/text.h"
+#include "batch/batch_desktop.h"
 #include "batch/batch_dialogs.h"
 #include "batch/batch_options.h"
 #include "conversion/execute_conversion.h"
 #include "conversion/picking.h"
+#include "host/visual_basic_control.h"
 #include "output/save_code.h"
 #include "platform/caching_files.h"
+#include "platform/clock.h"
 #include "platform/disk_files.h"
 #include "rewrite/new_project.h"
 
@@ -86,6 +89,22 @@ class BatchSaveDialog : public SaveDialog {
   std::string path_;
 };
 
+// No window to place while Visual Basic starts.
+class NoHostWindow : public HostWindow {
+ public:
+  WindowPlacement Placement() override { return {}; }
+  void SetPlacement(const WindowPlacement&) override {}
+  ScreenSize CompactSize() override { return {}; }
+};
+
+// The program Visual Basic is, as the settings keep it: a DOS path. A native path given on the
+// command line is written the way the drive table names it.
+std::string VisualBasicProgram(const std::string& path, const DriveTable& drives) {
+  if (path.starts_with("/"))
+    return NativeToDosPath(path, drives);
+  return path;
+}
+
 void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
   for (const std::string& line : lines)
     out << line << "\n";
@@ -154,6 +173,17 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   app.settings.threeDAllRects = !options.noThreeDRects;
   app.settings.convertCaptionCode = !options.noCaptionRewrite;
   app.twipsPerPixel = options.twipsPerPixel;
+  // Visual Basic is started only when the command line names it.
+  std::unique_ptr<Desktop> desktop;
+  SystemClock clock;
+  NoHostWindow hostWindow;
+  std::optional<VisualBasicHost> host;
+  if (options.visualBasic) {
+    app.settings.visualBasicPath = VisualBasicProgram(*options.visualBasic, drives);
+    desktop = MakeBatchDesktop();
+    host.emplace(VisualBasicHost{*desktop, clock, hostWindow});
+    ConnectVisualBasicHost(app, *host);
+  }
   app.createNewFormAndProject = CreateNewFormAndProject;
 
   try {

@@ -10,7 +10,8 @@ std::string QtProfile::DefaultPrinterDescription() {
   QPrinterInfo printer = QPrinterInfo::defaultPrinter();
   if (printer.isNull()) {
     const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
-    if (printers.isEmpty()) return std::string(kPdfPrinterDescription);
+    if (printers.isEmpty())
+      return std::string(kPdfPrinterDescription);
     printer = printers.front();
   }
   const QString location = printer.location().trimmed();
@@ -20,6 +21,8 @@ std::string QtProfile::DefaultPrinterDescription() {
   return name.toStdString() + " on " + port.toStdString();
 }
 
-std::string QtProfile::SettingsDirectory() { return UserConfigDirectory(); }
+std::string QtProfile::SettingsDirectory() {
+  return UserConfigDirectory();
+}
 
 }  // namespace quorva
