@@ -138,7 +138,9 @@ bool RunSteps(Application& app, const BatchOptions& options, std::ostream& out) 
   if (!options.list && !options.saveCode && !options.newProject) {
     out << WithNewlines(app.conversion.generatedCode);
   }
-  return true;
+  // Asked for, the new project ends the program once made; reaching here, it stopped early
+  // (its message said why).
+  return !options.newProject;
 }
 
 }  // namespace

@@ -188,7 +188,8 @@ void AppendSupportRoutine(Application& app, SupportRoutine routine) {
 }
 
 bool WriteApiDeclarationsModule(Files& files, const std::string& path) {
-  FileResult<std::unique_ptr<OutputFile>> file = files.OpenOutput(Trim(path), WriteMode::Replace);
+  const std::string trimmed = Trim(path);
+  FileResult<std::unique_ptr<OutputFile>> file = files.OpenOutput(trimmed, WriteMode::Replace);
   if (!file.ok())
     return false;
   bool written = true;
@@ -198,9 +199,13 @@ bool WriteApiDeclarationsModule(Files& files, const std::string& path) {
       break;
     }
   }
-  // Closed even after a failed write, so the handle is not left open.
+  // Closed even after a failed write, so the handle is not left open; a module that was not
+  // written whole is removed, so that no later run takes it for a complete one.
   const bool closed = file.value->Close() == FileError::None;
-  return written && closed;
+  if (written && closed)
+    return true;
+  files.RemoveFile(trimmed);
+  return false;
 }
 
 }  // namespace quorva

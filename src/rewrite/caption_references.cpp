@@ -37,13 +37,10 @@ bool RunPass(Platform& platform, const std::string& formPath, const std::string&
   return pass(*code, *work.value);
 }
 
-// Puts the work file's contents in the new form's place and deletes the work file.
+// Puts the work file in the new form's place. The rename replaces the new form in one step,
+// so a failure never leaves it missing.
 bool ReplaceForm(Platform& platform, const std::string& formPath, const std::string& workPath) {
-  FileError error = platform.files.RemoveFile(formPath);
-  if (error == FileError::None)
-    error = platform.files.CopyFile(workPath, formPath);
-  if (error == FileError::None)
-    error = platform.files.RemoveFile(workPath);
+  const FileError error = platform.files.RenameFile(workPath, formPath);
   return error == FileError::None || Failed(platform.dialogs, error);
 }
 
@@ -61,10 +58,14 @@ bool RewriteCaptionReferences(Application& app, const std::string& newFormPath) 
   const Pass addDim = [&](LineReader& in, OutputFile& out) {
     return AddDimDi(platform.dialogs, in, out, routines);
   };
-  return RunPass(platform, newFormPath, workPath, replace) &&
-         ReplaceForm(platform, newFormPath, workPath) &&
-         RunPass(platform, newFormPath, workPath, addDim) &&
-         ReplaceForm(platform, newFormPath, workPath);
+  const bool rewritten = RunPass(platform, newFormPath, workPath, replace) &&
+                         ReplaceForm(platform, newFormPath, workPath) &&
+                         RunPass(platform, newFormPath, workPath, addDim) &&
+                         ReplaceForm(platform, newFormPath, workPath);
+  // A failed pass leaves no work file behind.
+  if (!rewritten && platform.files.FileExists(workPath))
+    platform.files.RemoveFile(workPath);
+  return rewritten;
 }
 
 }  // namespace quorva

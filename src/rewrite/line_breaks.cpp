@@ -70,20 +70,25 @@ bool SplitEmbeddedLineBreaks(Application& app, const std::string& newFormName) {
   FileResult<std::unique_ptr<OutputFile>> temp = files.OpenOutput(tempPath, WriteMode::Replace);
   if (!temp.ok())
     return fail(temp.error);
+  // A pass that fails leaves the new form as it was and no temporary file behind.
+  const auto failWritten = [&](FileError error) {
+    temp.value->Close();
+    files.RemoveFile(tempPath);
+    return fail(error);
+  };
 
   BreakSplitter splitter;
   for (const std::string& line : form.value.AllLines()) {
     for (const std::string& piece : splitter.Split(line)) {
       if (const FileError error = WriteLine(*temp.value, piece); error != FileError::None)
-        return fail(error);
+        return failWritten(error);
     }
   }
   if (const FileError error = temp.value->Close(); error != FileError::None)
-    return fail(error);
-  if (const FileError error = files.RemoveFile(path); error != FileError::None)
-    return fail(error);
+    return failWritten(error);
+  // The rename replaces the new form in one step, so it is never missing.
   if (const FileError error = files.RenameFile(tempPath, path); error != FileError::None)
-    return fail(error);
+    return failWritten(error);
   return true;
 }
 
