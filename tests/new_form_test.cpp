@@ -2,6 +2,8 @@
 // calls and the Reposition code, after the normalising pass the new project step runs.
 #include <gtest/gtest.h>
 
+#include "platform/forwarding_files.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -334,9 +336,9 @@ TEST(NewForm, FillsAnExistingRepositionProcedureAndAddsTheMissingOne) {
 }
 
 // The disk, with faults on demand: reading one path, or writing one text.
-class FaultyFiles : public Files {
+class FaultyFiles : public ForwardingFiles {
  public:
-  explicit FaultyFiles(Files& inner) : inner_(inner) {}
+  explicit FaultyFiles(Files& inner) : ForwardingFiles(inner) {}
 
   std::string failingRead;   // fails with a device error
   std::string failingWrite;  // fails with a full disk
@@ -344,30 +346,15 @@ class FaultyFiles : public Files {
   FileResult<std::string> ReadFile(const std::string& path) override {
     if (!failingRead.empty() && path == failingRead)
       return {{}, FileError::DeviceIoError};
-    return inner_.ReadFile(path);
+    return Inner().ReadFile(path);
   }
   FileResult<std::unique_ptr<OutputFile>> OpenOutput(const std::string& path,
                                                      WriteMode mode) override {
-    FileResult<std::unique_ptr<OutputFile>> file = inner_.OpenOutput(path, mode);
+    FileResult<std::unique_ptr<OutputFile>> file = Inner().OpenOutput(path, mode);
     if (!file.ok())
       return file;
     return {std::make_unique<Output>(*this, std::move(file.value)), FileError::None};
   }
-  bool FileExists(const std::string& p) override { return inner_.FileExists(p); }
-  bool DirectoryExists(const std::string& p) override { return inner_.DirectoryExists(p); }
-  FileError CopyFile(const std::string& a, const std::string& b) override {
-    return inner_.CopyFile(a, b);
-  }
-  FileError RemoveFile(const std::string& p) override { return inner_.RemoveFile(p); }
-  FileError RenameFile(const std::string& a, const std::string& b) override {
-    return inner_.RenameFile(a, b);
-  }
-  FileError MakeDirectory(const std::string& p) override { return inner_.MakeDirectory(p); }
-  FileError RemoveDirectory(const std::string& p) override { return inner_.RemoveDirectory(p); }
-  FileResult<std::vector<DirectoryEntry>> ListDirectory(const std::string& p) override {
-    return inner_.ListDirectory(p);
-  }
-  std::string ActualPath(const std::string& p) override { return inner_.ActualPath(p); }
 
  private:
   class Output : public OutputFile {
@@ -386,7 +373,6 @@ class FaultyFiles : public Files {
     std::unique_ptr<OutputFile> file_;
   };
 
-  Files& inner_;
 };
 
 // A converted fixture's state on the faulty disk.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/forwarding_files.h"
+
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -136,9 +138,9 @@ class ScriptedSaveDialog : public SaveDialog {
 };
 
 // The disk, with faults on demand: a read of one path, a write of one text, or closing.
-class FaultyFiles : public Files {
+class FaultyFiles : public ForwardingFiles {
  public:
-  explicit FaultyFiles(Files& inner) : inner_(inner) {}
+  explicit FaultyFiles(Files& inner) : ForwardingFiles(inner) {}
 
   std::string failingRead;
   FileError readError = FileError::None;
@@ -149,31 +151,16 @@ class FaultyFiles : public Files {
   FileResult<std::string> ReadFile(const std::string& path) override {
     if (path == failingRead)
       return {{}, readError};
-    return inner_.ReadFile(path);
+    return Inner().ReadFile(path);
   }
   FileResult<std::unique_ptr<OutputFile>> OpenOutput(const std::string& path,
                                                      WriteMode mode) override {
-    FileResult<std::unique_ptr<OutputFile>> file = inner_.OpenOutput(path, mode);
+    FileResult<std::unique_ptr<OutputFile>> file = Inner().OpenOutput(path, mode);
     if (!file.ok())
       return file;
     ++openOutputs;
     return {std::make_unique<Output>(*this, std::move(file.value)), FileError::None};
   }
-  bool FileExists(const std::string& p) override { return inner_.FileExists(p); }
-  bool DirectoryExists(const std::string& p) override { return inner_.DirectoryExists(p); }
-  FileError CopyFile(const std::string& a, const std::string& b) override {
-    return inner_.CopyFile(a, b);
-  }
-  FileError RemoveFile(const std::string& p) override { return inner_.RemoveFile(p); }
-  FileError RenameFile(const std::string& a, const std::string& b) override {
-    return inner_.RenameFile(a, b);
-  }
-  FileError MakeDirectory(const std::string& p) override { return inner_.MakeDirectory(p); }
-  FileError RemoveDirectory(const std::string& p) override { return inner_.RemoveDirectory(p); }
-  FileResult<std::vector<DirectoryEntry>> ListDirectory(const std::string& p) override {
-    return inner_.ListDirectory(p);
-  }
-  std::string ActualPath(const std::string& p) override { return inner_.ActualPath(p); }
 
  private:
   class Output : public OutputFile {
@@ -200,7 +187,6 @@ class FaultyFiles : public Files {
     bool closed_ = false;
   };
 
-  Files& inner_;
 };
 
 // Data2(1) first in the text: the Subs follow the order of the names, not of the text.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/forwarding_files.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -26,34 +28,18 @@ const std::string lb(LB);
 const std::string kStoreFailure = "Unable to store program initialization data";
 
 // The disk, except that on demand every write stores half its bytes and reports a full disk.
-class HalfWritingFiles : public Files {
+class HalfWritingFiles : public ForwardingFiles {
  public:
-  explicit HalfWritingFiles(Files& inner) : inner_(inner) {}
+  explicit HalfWritingFiles(Files& inner) : ForwardingFiles(inner) {}
   bool failWrites = false;
 
-  FileResult<std::string> ReadFile(const std::string& p) override { return inner_.ReadFile(p); }
   FileResult<std::unique_ptr<OutputFile>> OpenOutput(const std::string& path,
                                                      WriteMode mode) override {
-    FileResult<std::unique_ptr<OutputFile>> file = inner_.OpenOutput(path, mode);
+    FileResult<std::unique_ptr<OutputFile>> file = Inner().OpenOutput(path, mode);
     if (file.ok() && failWrites)
       file.value = std::make_unique<HalfOutput>(std::move(file.value));
     return file;
   }
-  bool FileExists(const std::string& p) override { return inner_.FileExists(p); }
-  bool DirectoryExists(const std::string& p) override { return inner_.DirectoryExists(p); }
-  FileError CopyFile(const std::string& a, const std::string& b) override {
-    return inner_.CopyFile(a, b);
-  }
-  FileError RemoveFile(const std::string& p) override { return inner_.RemoveFile(p); }
-  FileError RenameFile(const std::string& a, const std::string& b) override {
-    return inner_.RenameFile(a, b);
-  }
-  FileError MakeDirectory(const std::string& p) override { return inner_.MakeDirectory(p); }
-  FileError RemoveDirectory(const std::string& p) override { return inner_.RemoveDirectory(p); }
-  FileResult<std::vector<DirectoryEntry>> ListDirectory(const std::string& p) override {
-    return inner_.ListDirectory(p);
-  }
-  std::string ActualPath(const std::string& p) override { return inner_.ActualPath(p); }
 
  private:
   class HalfOutput : public OutputFile {
@@ -69,7 +55,6 @@ class HalfWritingFiles : public Files {
     std::unique_ptr<OutputFile> file_;
   };
 
-  Files& inner_;
 };
 
 // An application whose settings directory is a temporary one, ending through ApplicationExit

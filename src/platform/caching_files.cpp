@@ -3,19 +3,19 @@
 namespace quorva {
 
 void CachingFiles::Forget(const std::string& path) {
-  const std::string actual = files_.ActualPath(path);
+  const std::string actual = Inner().ActualPath(path);
   std::erase_if(kept_, [&](const auto& kept) { return kept.first.first == actual; });
 }
 
 FileResult<LineReader> CachingFiles::ReadLines(const std::string& path,
                                                Lines (*split)(std::string_view)) {
-  const auto key = std::make_pair(files_.ActualPath(path), split);
+  const auto key = std::make_pair(Inner().ActualPath(path), split);
   if (const auto kept = kept_.find(key); kept != kept_.end()) {
     LineReader reader = kept->second;
     reader.Rewind();
     return {std::move(reader), FileError::None};
   }
-  FileResult<LineReader> read = files_.ReadLines(path, split);
+  FileResult<LineReader> read = Inner().ReadLines(path, split);
   if (read.ok())
     kept_.emplace(key, read.value);
   return read;
@@ -24,33 +24,33 @@ FileResult<LineReader> CachingFiles::ReadLines(const std::string& path,
 FileResult<std::unique_ptr<OutputFile>> CachingFiles::OpenOutput(const std::string& path,
                                                                  WriteMode mode) {
   Forget(path);
-  return files_.OpenOutput(path, mode);
+  return Inner().OpenOutput(path, mode);
 }
 
 FileError CachingFiles::CopyFile(const std::string& from, const std::string& to) {
   Forget(to);
-  return files_.CopyFile(from, to);
+  return Inner().CopyFile(from, to);
 }
 
 FileError CachingFiles::RemoveFile(const std::string& path) {
   Forget(path);
-  return files_.RemoveFile(path);
+  return Inner().RemoveFile(path);
 }
 
 FileError CachingFiles::RenameFile(const std::string& from, const std::string& to) {
   Forget(from);
   Forget(to);
-  return files_.RenameFile(from, to);
+  return Inner().RenameFile(from, to);
 }
 
 FileError CachingFiles::MakeDirectory(const std::string& path) {
   kept_.clear();
-  return files_.MakeDirectory(path);
+  return Inner().MakeDirectory(path);
 }
 
 FileError CachingFiles::RemoveDirectory(const std::string& path) {
   kept_.clear();
-  return files_.RemoveDirectory(path);
+  return Inner().RemoveDirectory(path);
 }
 
 }  // namespace quorva

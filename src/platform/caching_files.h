@@ -5,40 +5,30 @@
 #include <map>
 #include <utility>
 
-#include "platform/files.h"
+#include "platform/forwarding_files.h"
 
 namespace quorva {
 
-class CachingFiles : public Files {
+class CachingFiles : public ForwardingFiles {
  public:
-  explicit CachingFiles(Files& files) : files_(files) {}
+  explicit CachingFiles(Files& files) : ForwardingFiles(files) {}
 
   FileResult<LineReader> ReadLines(const std::string& path,
                                    Lines (*split)(std::string_view)) override;
   void ForgetReads() override { kept_.clear(); }
 
-  FileResult<std::string> ReadFile(const std::string& path) override {
-    return files_.ReadFile(path);
-  }
   FileResult<std::unique_ptr<OutputFile>> OpenOutput(const std::string& path,
                                                      WriteMode mode) override;
-  bool FileExists(const std::string& path) override { return files_.FileExists(path); }
-  bool DirectoryExists(const std::string& path) override { return files_.DirectoryExists(path); }
   FileError CopyFile(const std::string& from, const std::string& to) override;
   FileError RemoveFile(const std::string& path) override;
   FileError RenameFile(const std::string& from, const std::string& to) override;
   FileError MakeDirectory(const std::string& path) override;
   FileError RemoveDirectory(const std::string& path) override;
-  FileResult<std::vector<DirectoryEntry>> ListDirectory(const std::string& path) override {
-    return files_.ListDirectory(path);
-  }
-  std::string ActualPath(const std::string& path) override { return files_.ActualPath(path); }
 
  private:
   // Drops what was kept of the file at path.
   void Forget(const std::string& path);
 
-  Files& files_;
   // Keyed by the path as it is on disk and the splitting rule.
   std::map<std::pair<std::string, Lines (*)(std::string_view)>, LineReader> kept_;
 };
