@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "conversion/application.h"
-#include "conversion/execute_conversion.h"
+#include "pipeline/execute_conversion.h"
 #include "conversion/picking.h"
 #include "platform/caching_files.h"
 #include "platform/disk_files.h"

@@ -1,5 +1,5 @@
 // The whole conversion of an arbitrary form with every offered control selected.
-#include "conversion/execute_conversion.h"
+#include "pipeline/execute_conversion.h"
 #include "conversion/picking.h"
 #include "fuzz_support.h"
 

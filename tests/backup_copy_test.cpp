@@ -283,6 +283,7 @@ TEST(DeleteListedDirectory, AsksFirstAndDeletesNothingUnlessYes) {
                                  "questioning.\n\rUndelete will not be an option.");
     EXPECT_EQ(question.icon, Icon::Stop);
     EXPECT_EQ(question.buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(question.title, "WARNING! Do you really want to delete " + target + "?");
     EXPECT_EQ(f.dir.Read("VB/OLD/A.FRM"), "a");
   }
   BackupFixture f;

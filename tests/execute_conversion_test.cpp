@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "basic/text.h"
-#include "conversion/execute_conversion.h"
+#include "pipeline/execute_conversion.h"
 #include "support/conversion_fixture.h"
 
 namespace quorva {

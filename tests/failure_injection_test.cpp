@@ -9,9 +9,9 @@
 #include <map>
 #include <set>
 
-#include "conversion/execute_conversion.h"
 #include "conversion/picking.h"
 #include "output/save_code.h"
+#include "pipeline/execute_conversion.h"
 #include "platform/disk_files.h"
 #include "platform/scripted_dialogs.h"
 #include "rewrite/new_project.h"
@@ -30,8 +30,9 @@ using testing::TempDir;
 class FlowDialogs : public ScriptedDialogs {
  public:
   FlowDialogs() : ScriptedDialogs(true) {}
-  Answer Message(std::string_view text, Icon icon, Buttons buttons, int defaultButton) override {
-    const Answer answer = ScriptedDialogs::Message(text, icon, buttons, defaultButton);
+  Answer ShowMessage(std::string_view text, Icon icon, Buttons buttons, int defaultButton,
+                     std::string_view title) override {
+    const Answer answer = ScriptedDialogs::ShowMessage(text, icon, buttons, defaultButton, title);
     return text == kNewProjectQuestion ? Answer::No : answer;
   }
 };

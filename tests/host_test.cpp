@@ -194,6 +194,10 @@ TEST(LocateVisualBasic, DrivePromptReportsUnavailableDrivesThenSearchesTheOneNam
   f.t.dialogs.QueueInput("d");
   EXPECT_EQ(LocateVisualBasic(f.app, f.choice, "").path, "D:\\VB\\VB.EXE");
   EXPECT_EQ(f.t.dialogs.Prompts(), std::vector<std::string>(4, kDrivePrompt));
+  for (const RecordedInputBox& box : f.t.dialogs.InputBoxes()) {
+    EXPECT_EQ(box.title, "VB.EXE not located");
+    EXPECT_EQ(box.defaultAnswer, "D");
+  }
   EXPECT_EQ(f.Texts(), (std::vector<std::string>{"Q:\\ is not available.", AbortRetryIgnoreText(),
                                                  "E:\\ is not available.", AbortRetryIgnoreText(),
                                                  AbortRetryIgnoreText()}));
@@ -350,9 +354,10 @@ class ScriptedWindow : public HostWindow {
 // Records whether the main window was disabled when a message was shown.
 class RecordingDialogs : public ScriptedDialogs {
  public:
-  Answer Message(std::string_view text, Icon icon, Buttons buttons, int defaultButton) override {
+  Answer ShowMessage(std::string_view text, Icon icon, Buttons buttons, int defaultButton,
+                     std::string_view title) override {
     enabledAtMessage.push_back(MainWindowEnabled());
-    return ScriptedDialogs::Message(text, icon, buttons, defaultButton);
+    return ScriptedDialogs::ShowMessage(text, icon, buttons, defaultButton, title);
   }
   std::vector<bool> enabledAtMessage;
 };

@@ -13,7 +13,7 @@
 
 #include "basic/text.h"
 #include "codegen/support_routines.h"
-#include "conversion/execute_conversion.h"
+#include "pipeline/execute_conversion.h"
 #include "conversion/picking.h"
 #include "platform/disk_files.h"
 #include "platform/scripted_dialogs.h"

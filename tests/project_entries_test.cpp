@@ -18,9 +18,10 @@ using testing::TempDir;
 // Scripted dialogs that also keep the default answer of every input box.
 class RecordingDialogs : public ScriptedDialogs {
  public:
-  std::string InputBox(std::string_view prompt, std::string_view defaultAnswer) override {
+  std::string ShowInputBox(std::string_view prompt, std::string_view defaultAnswer,
+                           std::string_view title) override {
     defaults.emplace_back(defaultAnswer);
-    return ScriptedDialogs::InputBox(prompt, defaultAnswer);
+    return ScriptedDialogs::ShowInputBox(prompt, defaultAnswer, title);
   }
   std::vector<std::string> defaults;
 };

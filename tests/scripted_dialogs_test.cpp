@@ -27,6 +27,21 @@ TEST(ScriptedDialogs, RecordsEveryMessage) {
   EXPECT_TRUE(dialogs.AllAnswersUsed());
 }
 
+TEST(ScriptedDialogs, MessagesAndInputBoxesAreTitledQuorvaUnlessGivenATitle) {
+  ScriptedDialogs dialogs(true);
+  dialogs.Message("a");
+  dialogs.Message("b", Icon::Stop, Buttons::YesNo, 2, "WARNING!");
+  dialogs.InputBox("Drive?", "D");
+  dialogs.InputBox("Drive?", "D", "VB.EXE not located");
+  ASSERT_EQ(dialogs.Messages().size(), 2u);
+  EXPECT_EQ(dialogs.Messages()[0].title, "Quorva");
+  EXPECT_EQ(dialogs.Messages()[1].title, "WARNING!");
+  ASSERT_EQ(dialogs.InputBoxes().size(), 2u);
+  EXPECT_EQ(dialogs.InputBoxes()[0].title, "Quorva");
+  EXPECT_EQ(dialogs.InputBoxes()[1].title, "VB.EXE not located");
+  EXPECT_EQ(dialogs.InputBoxes()[1].defaultAnswer, "D");
+}
+
 TEST(ScriptedDialogs, DefaultArgumentsAreAnInformationMessageWithOk) {
   ScriptedDialogs dialogs;
   Dialogs& asInterface = dialogs;

@@ -1,6 +1,6 @@
 #include "batch/batch_dialogs.h"
 
-#include "conversion/execute_conversion.h"
+#include "pipeline/execute_conversion.h"
 
 namespace quorva {
 
@@ -42,8 +42,17 @@ std::string WithNewlines(std::string_view text) {
   return out;
 }
 
-Answer BatchDialogs::Message(std::string_view text, Icon /*icon*/, Buttons buttons,
-                             int defaultButton) {
+namespace {
+// A title of the message's own goes on a line of its own before the text.
+void WriteOwnTitle(std::ostream& err, std::string_view title) {
+  if (title != ProductTitle)
+    err << "[" << WithNewlines(title) << "]\n";
+}
+}  // namespace
+
+Answer BatchDialogs::ShowMessage(std::string_view text, Icon /*icon*/, Buttons buttons,
+                                 int defaultButton, std::string_view title) {
+  WriteOwnTitle(err_, title);
   err_ << WithNewlines(text) << "\n";
   Answer answer = Answer::Ok;
   if (buttons != Buttons::Ok) {
@@ -58,7 +67,9 @@ Answer BatchDialogs::Message(std::string_view text, Icon /*icon*/, Buttons butto
   return answer;
 }
 
-std::string BatchDialogs::InputBox(std::string_view prompt, std::string_view /*defaultAnswer*/) {
+std::string BatchDialogs::ShowInputBox(std::string_view prompt, std::string_view /*defaultAnswer*/,
+                                       std::string_view title) {
+  WriteOwnTitle(err_, title);
   err_ << WithNewlines(prompt) << "\n-> Cancel\n\n";
   return {};
 }

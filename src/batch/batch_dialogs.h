@@ -15,12 +15,14 @@ class BatchDialogs : public Dialogs {
   BatchDialogs(std::ostream& err, bool createNewFiles)
       : err_(err), createNewFiles_(createNewFiles) {}
 
-  // Writes the text (each LB as a newline) and an empty line; a question gets a line "-> "
-  // with the answer taken: the new-project question as the command line says, any other
-  // question its default button.
-  Answer Message(std::string_view text, Icon icon, Buttons buttons, int defaultButton) override;
+  // Writes the title when the message has its own, the text (each LB as a newline) and an
+  // empty line; a question gets a line "-> " with the answer taken: the new-project question
+  // as the command line says, any other question its default button.
+  Answer ShowMessage(std::string_view text, Icon icon, Buttons buttons, int defaultButton,
+                     std::string_view title) override;
   // Input boxes are cancelled.
-  std::string InputBox(std::string_view prompt, std::string_view defaultAnswer) override;
+  std::string ShowInputBox(std::string_view prompt, std::string_view defaultAnswer,
+                           std::string_view title) override;
   void SetBusyPointer(bool busy) override { busy_ = busy; }
   bool BusyPointer() const override { return busy_; }
   void SetMainWindowEnabled(bool enabled) override { enabled_ = enabled; }

@@ -7,7 +7,7 @@
 #include "batch/batch_desktop.h"
 #include "batch/batch_dialogs.h"
 #include "batch/batch_options.h"
-#include "conversion/execute_conversion.h"
+#include "pipeline/execute_conversion.h"
 #include "conversion/picking.h"
 #include "host/visual_basic_control.h"
 #include "output/save_code.h"

@@ -1,19 +1,13 @@
-// Property values as the generators write and compare them: surface defaults, coordinates in
-// a surface's ScaleMode, DrawStyle values and the comparison rules.
+// Property values as the generators write and compare them: coordinates in a surface's
+// ScaleMode, DrawStyle values and the comparison rules.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "formfile/surface_properties.h"
+#include "formfile/surface_defaults.h"
 
 namespace quorva {
-
-enum class SurfaceKind { Form, PictureBox };
-
-// Fills every empty field with the value a form or picture box has when its block does not
-// list the property. Only the form's surface gets an AutoRedraw default.
-void ApplySurfaceDefaults(SurfaceProperties& surface, SurfaceKind kind);
 
 // The value, taken as twips, in the units of the ScaleMode (the number before its comment):
 // the value text unchanged for twips (1) and user scales; otherwise the converted number as

@@ -2,7 +2,7 @@
 
 #include "basic/number_text.h"
 #include "basic/text.h"
-#include "codegen/property_values.h"
+#include "formfile/surface_defaults.h"
 #include "conversion/inventory.h"
 #include "formfile/containers.h"
 #include "formfile/existing_routines.h"

@@ -41,7 +41,8 @@ Outcome AskForDrive(Application& app, std::string& found) {
   Dialogs& dialogs = app.platform.dialogs;
   for (;;) {
     const std::string answer = dialogs.InputBox(
-        "Please enter the DRIVE (letter only - eg:  D ) where VB.EXE is located:", "D");
+        "Please enter the DRIVE (letter only - eg:  D ) where VB.EXE is located:", "D",
+        "VB.EXE not located");
     const char letter = answer.empty() ? '\0' : UpperChar(answer[0]);
     if (letter >= 'A' && letter <= 'Z') {
       const std::string root = std::string(1, letter) + ":\\";

@@ -10,7 +10,7 @@ enum class Icon { None, Information, Question, Exclamation, Stop };
 enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
 enum class Answer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
 
-// The title of every message box and input box.
+// The title of every message box and input box that has none of its own.
 inline constexpr std::string_view ProductTitle = "Quorva";
 
 // The answer of a button set's n-th button (1-based); the first button for an n out of range.
@@ -20,12 +20,25 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
 
-  // A modal message box titled "Quorva"; defaultButton is 1-based. Lines of the text are
-  // separated by LB. Returns the button chosen.
-  virtual Answer Message(std::string_view text, Icon icon = Icon::Information,
-                         Buttons buttons = Buttons::Ok, int defaultButton = 1) = 0;
-  // A modal input box titled "Quorva"; empty when the user cancels.
-  virtual std::string InputBox(std::string_view prompt, std::string_view defaultAnswer) = 0;
+  // A modal message box with the title given ("Quorva" unless the message has its own);
+  // defaultButton is 1-based. Lines of the text are separated by LB. Returns the button
+  // chosen.
+  Answer Message(std::string_view text, Icon icon = Icon::Information,
+                 Buttons buttons = Buttons::Ok, int defaultButton = 1,
+                 std::string_view title = ProductTitle) {
+    return ShowMessage(text, icon, buttons, defaultButton, title);
+  }
+  // A modal input box with the title given; empty when the user cancels.
+  std::string InputBox(std::string_view prompt, std::string_view defaultAnswer,
+                       std::string_view title = ProductTitle) {
+    return ShowInputBox(prompt, defaultAnswer, title);
+  }
+
+  // What implementations provide for Message and InputBox; every argument is given.
+  virtual Answer ShowMessage(std::string_view text, Icon icon, Buttons buttons, int defaultButton,
+                             std::string_view title) = 0;
+  virtual std::string ShowInputBox(std::string_view prompt, std::string_view defaultAnswer,
+                                   std::string_view title) = 0;
 
   // The hourglass pointer (true) or the normal one.
   virtual void SetBusyPointer(bool busy) = 0;

@@ -2,9 +2,9 @@
 
 namespace quorva {
 
-Answer ScriptedDialogs::Message(std::string_view text, Icon icon, Buttons buttons,
-                                int defaultButton) {
-  messages_.push_back({std::string(text), icon, buttons, defaultButton});
+Answer ScriptedDialogs::ShowMessage(std::string_view text, Icon icon, Buttons buttons,
+                                    int defaultButton, std::string_view title) {
+  messages_.push_back({std::string(text), icon, buttons, defaultButton, std::string(title)});
   if (buttons == Buttons::Ok)
     return Answer::Ok;
   if (!answers_.empty()) {
@@ -17,8 +17,10 @@ Answer ScriptedDialogs::Message(std::string_view text, Icon icon, Buttons button
   throw UnexpectedDialog("unexpected question: " + std::string(text));
 }
 
-std::string ScriptedDialogs::InputBox(std::string_view prompt, std::string_view /*defaultAnswer*/) {
+std::string ScriptedDialogs::ShowInputBox(std::string_view prompt, std::string_view defaultAnswer,
+                                          std::string_view title) {
   prompts_.emplace_back(prompt);
+  inputBoxes_.push_back({std::string(prompt), std::string(defaultAnswer), std::string(title)});
   if (!inputs_.empty()) {
     std::string text = std::move(inputs_.front());
     inputs_.pop_front();

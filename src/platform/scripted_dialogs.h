@@ -16,6 +16,13 @@ struct RecordedMessage {
   Icon icon = Icon::Information;
   Buttons buttons = Buttons::Ok;
   int defaultButton = 1;
+  std::string title{ProductTitle};
+};
+
+struct RecordedInputBox {
+  std::string prompt;
+  std::string defaultAnswer;
+  std::string title{ProductTitle};
 };
 
 // Thrown when a question or input box arrives that no queued answer was given for.
@@ -34,8 +41,10 @@ class ScriptedDialogs : public Dialogs {
   // An empty text stands for a cancelled input box.
   void QueueInput(std::string text) { inputs_.push_back(std::move(text)); }
 
-  Answer Message(std::string_view text, Icon icon, Buttons buttons, int defaultButton) override;
-  std::string InputBox(std::string_view prompt, std::string_view defaultAnswer) override;
+  Answer ShowMessage(std::string_view text, Icon icon, Buttons buttons, int defaultButton,
+                     std::string_view title) override;
+  std::string ShowInputBox(std::string_view prompt, std::string_view defaultAnswer,
+                           std::string_view title) override;
   void SetBusyPointer(bool busy) override { busy_ = busy; }
   bool BusyPointer() const override { return busy_; }
   void SetMainWindowEnabled(bool enabled) override { enabled_ = enabled; }
@@ -45,6 +54,7 @@ class ScriptedDialogs : public Dialogs {
   const std::vector<RecordedMessage>& Messages() const { return messages_; }
   // The prompts of the input boxes shown, in order.
   const std::vector<std::string>& Prompts() const { return prompts_; }
+  const std::vector<RecordedInputBox>& InputBoxes() const { return inputBoxes_; }
   bool AllAnswersUsed() const { return answers_.empty() && inputs_.empty(); }
 
  private:
@@ -53,6 +63,7 @@ class ScriptedDialogs : public Dialogs {
   std::deque<std::string> inputs_;
   std::vector<RecordedMessage> messages_;
   std::vector<std::string> prompts_;
+  std::vector<RecordedInputBox> inputBoxes_;
   bool busy_ = false;
   bool enabled_ = true;
 };

@@ -220,7 +220,8 @@ bool DeleteListedDirectory(Application& app, std::string_view directoryArg) {
                                directory + Breaks(2) +
                                "All files will be deleted without further questioning." +
                                Breaks(1) + "Undelete will not be an option.";
-  if (dialogs.Message(question, Icon::Stop, Buttons::YesNoCancel) != Answer::Yes)
+  const std::string title = "WARNING! Do you really want to delete " + directory + "?";
+  if (dialogs.Message(question, Icon::Stop, Buttons::YesNoCancel, 1, title) != Answer::Yes)
     return false;
   if (IsProtectedDirectory(app, directory)) {
     dialogs.Message("Cannot delete the current directory");

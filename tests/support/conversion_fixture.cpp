@@ -2,7 +2,7 @@
 
 #include "basic/text.h"
 #include "codegen/property_values.h"
-#include "conversion/execute_conversion.h"
+#include "pipeline/execute_conversion.h"
 #include "formfile/containers.h"
 #include "formfile/existing_routines.h"
 #include "formfile/form_properties.h"

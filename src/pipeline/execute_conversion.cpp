@@ -1,4 +1,4 @@
-#include "conversion/execute_conversion.h"
+#include "pipeline/execute_conversion.h"
 
 #include <unordered_map>
 
