@@ -54,7 +54,6 @@ class HalfWritingFiles : public ForwardingFiles {
    private:
     std::unique_ptr<OutputFile> file_;
   };
-
 };
 
 // An application whose settings directory is a temporary one, ending through ApplicationExit
@@ -379,6 +378,35 @@ TEST(SaveSettings, ReplacesTheFileWithTidiedFields) {
   EXPECT_EQ(s.headerFont, "Arial");
   EXPECT_FALSE(std::filesystem::exists(f.dir.Path() + "Quorva.Dat.new"));
   EXPECT_TRUE(f.dialogs.Messages().empty());
+}
+
+// Line breaks and other control characters in a text would split the record, and the next
+// start would fall back to the first-run defaults: they are left out as the quotes are.
+TEST(SaveSettings, ControlCharactersInTextsKeepTheRecordOneLine) {
+  SettingsFixture f;
+  Settings& s = f.app.settings;
+  s.normalLeft = 10695;
+  s.headerFont = "Ari\ral";
+  s.codeFont = "Courier\tNew";
+  s.watermarkFont = "Times\x01\x1F";
+  s.watermarkWord1 = "Mar\r\nrow\nby";
+  s.watermarkWord2 = "Pr\xF6jects\x7F";  // Windows-1252 letters and DEL are printable here
+  s.visualBasicPath = "C:\\VB\r\\VB.EXE";
+  s.startNormalSize = false;
+  s.threeDAllLabels = true;
+  f.profile.printerDescription = "Laser\n on LPT1:";
+  ASSERT_TRUE(SaveSettings(f.app, f.profile, {1200, 45, 8000, 4000}));
+  const std::string record =
+      "10695,7410,0,3385,1200,8000,45,4000,\"Arial\",\"CourierNew\",\"Times\",\"Marrowby\","
+      "\"Pr\xF6jects\x7F\",\"C:\\VB\\VB.EXE\",\"\",\"\",\"\",\"Laser on LPT1:\",0,-1,-1,-1\r\n";
+  EXPECT_EQ(f.dir.Read("Quorva.Dat"), record);
+
+  SettingsFixture next;
+  next.profile.settingsDirectory = f.dir.Path();
+  ASSERT_TRUE(LoadSettings(next.app, next.profile));
+  EXPECT_EQ(FormatSettingsRecord(next.app.settings), record);
+  EXPECT_FALSE(next.app.settings.startNormalSize);
+  EXPECT_EQ(next.app.settings.watermarkWord1, "Marrowby");
 }
 
 TEST(SaveSettings, FailedWriteKeepsTheOldFile) {

@@ -38,6 +38,17 @@ bool IsReserved(std::size_t index) {
   return index >= 14 && index <= 16;
 }
 
+// A text field as the record holds it: no double quote, which would end it, and no control
+// character, since a line break would split the record and end it early.
+std::string RecordText(std::string_view value) {
+  std::string text;
+  for (const char c : value) {
+    if (c != '"' && static_cast<unsigned char>(c) >= 32)
+      text.push_back(c);
+  }
+  return text;
+}
+
 std::string FieldText(const Settings& settings, std::size_t index) {
   if (IsReserved(index))
     return "\"\"";
@@ -46,7 +57,7 @@ std::string FieldText(const Settings& settings, std::size_t index) {
         const auto& value = settings.*member;
         using T = std::remove_cvref_t<decltype(value)>;
         if constexpr (std::is_same_v<T, std::string>) {
-          return '"' + StripQuotes(value) + '"';
+          return '"' + RecordText(value) + '"';
         } else if constexpr (std::is_same_v<T, bool>) {
           return value ? "-1" : "0";
         } else if constexpr (std::is_same_v<T, int>) {

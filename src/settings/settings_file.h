@@ -15,8 +15,8 @@ namespace quorva {
 
 inline constexpr std::string_view kSettingsFileName = "Quorva.Dat";
 
-// The 22 fields as one line ended by CR LF: texts in double quotes (any double quote in them
-// removed), numbers in decimal as Write prints them, flags as -1 and 0; 15 to 17 written empty.
+// The 22 fields as one line ended by CR LF: texts in double quotes (any double quote and any
+// control character below 32, line breaks and Tabs included, removed), numbers in decimal as Write prints them, flags as -1 and 0; 15 to 17 written empty.
 std::string FormatSettingsRecord(const Settings& settings);
 
 // The settings a record holds (15 to 17 empty); nullopt when it has fewer than 22 fields or a
