@@ -480,6 +480,15 @@ TEST(StartVisualBasic, StartsVisualBasicAndTypesTheProjectLiterally) {
   EXPECT_TRUE(f.dialogs.Messages().empty());
 }
 
+// The remembered C:\VB\VB.EXE names the file whatever the letter case of its name on disk.
+TEST(StartVisualBasic, StartsTheProgramFileAsItIsNamedOnDisk) {
+  HostFixture f;
+  const std::string program = f.dir.Write("drive_c/vb/Vb.exe", "MZ");
+  ASSERT_TRUE(StartVisualBasic(f.app, f.host, f.dir.Path() + "drive_c/P.MAK"));
+  EXPECT_EQ(f.desktop.log.front(), "start " + program);
+  EXPECT_EQ(f.app.settings.visualBasicPath, "C:\\VB\\VB.EXE");
+}
+
 TEST(StartVisualBasic, NeedsAVisualBasicPath) {
   HostFixture f;
   f.app.settings.visualBasicPath.clear();

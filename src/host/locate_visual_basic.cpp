@@ -79,6 +79,13 @@ std::optional<std::string> NativeProgramPath(const DriveTable& drives, std::stri
   return DosToNativePath(dosPath, driveC.empty() ? "/" : driveC, drives);
 }
 
+std::optional<std::string> ProgramFileOnDisk(Platform& platform, std::string_view dosPath) {
+  const std::optional<std::string> native = NativeProgramPath(platform.drives, dosPath);
+  if (!native)
+    return std::nullopt;
+  return platform.files.ActualPath(*native);
+}
+
 VisualBasicLocation LocateVisualBasic(Application& app, CopyChoiceDialog& dialog,
                                       std::string_view path) {
   const std::string trimmed = Trim(path);

@@ -47,4 +47,9 @@ std::string ChooseVisualBasicCopy(CopyChoiceDialog& dialog, std::string_view lis
 // when its drive names nothing.
 std::optional<std::string> NativeProgramPath(const DriveTable& drives, std::string_view dosPath);
 
+// The file on disk that a DOS program path names, found as every project file is, without
+// regard to letter case (C:\VB\VB.EXE may be drive_c/vb/vb.exe); the native path as mapped
+// where nothing matches. Nothing when its drive names nothing.
+std::optional<std::string> ProgramFileOnDisk(Platform& platform, std::string_view dosPath);
+
 }  // namespace quorva

@@ -56,7 +56,7 @@ void OpenProjectInVisualBasic(Application& app, VisualBasicHost& host,
                               const std::string& nativeProjectPath) {
   Dialogs& dialogs = app.platform.dialogs;
   const std::optional<std::string> program =
-      NativeProgramPath(app.platform.drives, app.settings.visualBasicPath);
+      ProgramFileOnDisk(app.platform, app.settings.visualBasicPath);
   if (!program || !host.desktop.StartProgram(*program, {}))
     throw HostFailure{std::string(ErrorText(FileError::FileNotFound))};
   WaitLettingEventsRun(dialogs, host.clock, StartMilliseconds);
