@@ -13,7 +13,11 @@ namespace {
 using testing::TempDir;
 
 struct ThreeDTest : ::testing::Test {
-  ThreeDTest() { app.project.projectDir = dir.Path(); }
+  // Tests that name the 3D file themselves start where a successful StartThreeDFile leaves off.
+  ThreeDTest() {
+    app.project.projectDir = dir.Path();
+    app.conversion.threeDFileStarted = true;
+  }
 
   std::string Contents() const { return TempDir::ReadPath(app.conversion.threeDFile); }
   const std::vector<RecordedMessage>& Messages() const { return t.dialogs.Messages(); }
@@ -209,7 +213,8 @@ TEST_F(ThreeDTest, WholeRoutine) {
   EXPECT_EQ(Contents(), HeadText("ThreeD_Paint") + kSunkenLabelInPicture + "End Sub\r\n");
 }
 
-TEST_F(ThreeDTest, StartInAMissingDirectoryFails) {
+// After a failed start the conversion goes on without frames: none is written or reported.
+TEST_F(ThreeDTest, StartInAMissingDirectoryFailsAndNoFrameFollows) {
   app.project.projectDir = dir.Path() + "NOWHERE/";
   app.conversion.workFormFile = dir.Write("FORM1.TMP", "Sub Form_Load ()\r\n");
   EXPECT_FALSE(StartThreeDFile(app));
@@ -217,12 +222,17 @@ TEST_F(ThreeDTest, StartInAMissingDirectoryFails) {
   EXPECT_EQ(Messages()[0].text,
             "Path not found\n\r\n\rCannot create output file for 3D code\n\r\n\r" + dir.Path() +
                 "NOWHERE/qv3d0.TMP");
+  EXPECT_FALSE(AddThreeDFrame(app, "Form1.", "Label1", "0", "0", "10", "10", true, 1, "1"));
+  EXPECT_EQ(Messages().size(), 1u);
 }
 
+// A routine that could not be finished is not called from the new form.
 TEST_F(ThreeDTest, AddAndFinishReportUnwritableFile) {
   app.conversion.threeDFile = dir.Path() + "NOWHERE/qv3d0.TMP";
+  app.conversion.threeDGenerated = true;
   EXPECT_FALSE(AddThreeDFrame(app, "Form1.", "Label1", "0", "0", "10", "10", true, 1, "1"));
   EXPECT_FALSE(FinishThreeDFile(app));
+  EXPECT_FALSE(app.conversion.threeDGenerated);
   ASSERT_EQ(Messages().size(), 2u);
   EXPECT_EQ(Messages()[0].text, "Path not found\n\r\n\rUnable to store 3D code in File");
   EXPECT_EQ(Messages()[1].text,

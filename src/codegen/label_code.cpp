@@ -163,9 +163,9 @@ void AddFrame(Application& app, const LabelSettings& label, const LabelSurface& 
     return;
   const bool recessed = !Contains(upperTag, "3D+");
   const std::string reference = app.conversion.formPrefix + label.container;
-  AddThreeDFrame(app, reference, label.name, label.left, label.top, label.width, label.height,
-                 recessed, Val(surface.properties->drawWidth), surface.properties->scaleMode);
-  app.conversion.threeDGenerated = true;
+  if (AddThreeDFrame(app, reference, label.name, label.left, label.top, label.width, label.height,
+                     recessed, Val(surface.properties->drawWidth), surface.properties->scaleMode))
+    app.conversion.threeDGenerated = true;
 }
 
 // A label whose block lists no font property is drawn in bold 8.25 "MS Sans Serif": where the

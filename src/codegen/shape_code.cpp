@@ -81,9 +81,10 @@ void AddFrame(ShapeDrawing& d) {
     MakeSquare(shape);
   const bool recessed = upperTag.find("3D+") == std::string::npos;
   const SurfaceProperties& sp = *d.surface.properties;
-  AddThreeDFrame(d.app, d.app.conversion.formPrefix + d.surface.container, shape.name, shape.left,
-                 shape.top, shape.width, shape.height, recessed, Val(sp.drawWidth), sp.scaleMode);
-  d.app.conversion.threeDGenerated = true;
+  if (AddThreeDFrame(d.app, d.app.conversion.formPrefix + d.surface.container, shape.name,
+                     shape.left, shape.top, shape.width, shape.height, recessed, Val(sp.drawWidth),
+                     sp.scaleMode))
+    d.app.conversion.threeDGenerated = true;
 }
 
 // The shape's own defaults where its block states nothing, and the pen statements a figure

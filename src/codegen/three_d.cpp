@@ -85,6 +85,7 @@ bool StartThreeDFile(Application& app) {
   Files& files = app.platform.files;
   const std::string& dir = app.project.projectDir;
   std::string& path = app.conversion.threeDFile;
+  app.conversion.threeDFileStarted = false;
   path = StripLineBreaks(dir + MakeUniqueFileName(files, dir, "qv3d", ".TMP"));
   FileError error = FileError::None;
   if (files.FileExists(path))
@@ -99,8 +100,10 @@ bool StartThreeDFile(Application& app) {
       error = WriteAndClose(*file.value, head);
     }
   }
-  if (error == FileError::None)
+  if (error == FileError::None) {
+    app.conversion.threeDFileStarted = true;
     return true;
+  }
   ShowFileError(app, error,
                 "Cannot create output file for 3D code" + std::string(LB) + std::string(LB) + path);
   return false;
@@ -110,6 +113,9 @@ bool AddThreeDFrame(Application& app, const std::string& surface, const std::str
                     const std::string& left, const std::string& top, const std::string& width,
                     const std::string& height, bool recessed, double drawWidth,
                     const std::string& scaleMode) {
+  // Without the routine's head a frame would be a statement outside any routine.
+  if (!app.conversion.threeDFileStarted)
+    return false;
   std::string r = Trim(surface);
   if (r.empty() || r.back() != '.')
     r += '.';
@@ -162,6 +168,8 @@ bool FinishThreeDFile(Application& app) {
   if (error == FileError::None)
     return true;
   ShowFileError(app, error, "Cannot properly complete generation of 3D code file.");
+  // A routine without its End Sub would keep the new form from compiling.
+  app.conversion.threeDGenerated = false;
   return false;
 }
 

@@ -52,6 +52,7 @@ struct ConversionState {
   // check of each new caption function reads them instead of the file.
   std::optional<Lines> captionsFileLines;
   std::string threeDFile;
+  bool threeDFileStarted = false;  // the 3D file holds the routine's head: frames may follow
   std::string threeDRoutineName;
   std::string paintHeaderText;
   bool paintHeaderPlaced = false;
