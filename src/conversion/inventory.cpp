@@ -84,13 +84,14 @@ void AppendElementBlock(std::string& text, const FormLines& form, const std::str
   if (open == std::string::npos)
     return;
   const std::string indexPart = entry.substr(open);
-  const std::string namePart = StripContainerQualifier(Trim(entry.substr(0, open)));
+  const std::string namePart = ControlKey(StripContainerQualifier(entry.substr(0, open)));
   LineReader reader = form.Reader();
   for (std::size_t i = form.NextMarked(0); i < form.Size(); i = form.NextMarked(i + 1)) {
     const FormLines::Kind kind = form.KindAt(i);
     if (kind == FormLines::Kind::Sub)
       break;
-    if (kind != FormLines::Kind::Begin || !EqualsIgnoreCase(form.BeginRest(i), namePart))
+    if (kind != FormLines::Kind::Begin ||
+        !EqualsIgnoreCase(ControlKey(form.BeginRest(i)), namePart))
       continue;
     reader.Seek(i + 1);
     const std::string block = ReadControlBlock(reader);

@@ -46,4 +46,13 @@ std::string StripContainerQualifier(std::string_view text) {
   return std::string(head) + std::string(text.substr(point + 1));
 }
 
+std::string ControlKey(std::string_view text) {
+  std::string key;
+  for (const char c : Trim(text)) {
+    if (c != ' ' || (!key.empty() && key.back() != ' '))
+      key.push_back(c);
+  }
+  return key;
+}
+
 }  // namespace quorva

@@ -21,4 +21,9 @@ std::string MakeUniqueRoutineName(std::string_view header, const Lines& lines);
 // "Label Label1(2)", "Picture1.Label1" gives "Label1"); a text without a point, trimmed.
 std::string StripContainerQualifier(std::string_view text);
 
+// The text trimmed, with each run of blanks inside it made one blank: the form in which a
+// selected entry (its qualifier stripped) and the type and name of a Begin line are compared,
+// so that "Begin Label  Label1" is found for the entry "Label Picture1.Label1".
+std::string ControlKey(std::string_view text);
+
 }  // namespace quorva

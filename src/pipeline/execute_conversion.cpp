@@ -47,7 +47,7 @@ void ResetProducts(ConversionState& state) {
 }
 
 // A file the selected controls are read from: its lines, read once, and where each control
-// block begins, by the rest of its Begin line.
+// block begins, by the rest of its Begin line as ControlKey gives it.
 struct ControlSource {
   LineReader lines;
   std::unordered_map<std::string, std::vector<std::size_t>> beginLines;
@@ -64,7 +64,7 @@ ControlSource IndexSource(LineReader lines) {
   for (std::size_t i = 0; i < all.size(); ++i) {
     const std::string trimmed = Trim(all[i]);
     if (UCase(Left(trimmed, 5)) == "BEGIN")
-      source.beginLines[Trim(Mid(trimmed, 6))].push_back(i);
+      source.beginLines[ControlKey(Mid(trimmed, 6))].push_back(i);
   }
   return source;
 }
@@ -94,7 +94,7 @@ void ConvertControl(Application& app, ControlSources& sources, const std::string
   const ControlSource& source = OpenSource(app, sources, arrayed);
   const std::string key =
       entry.find('.') != std::string::npos ? StripContainerQualifier(entry) : entry;
-  const auto found = source.beginLines.find(key);
+  const auto found = source.beginLines.find(ControlKey(key));
   if (found == source.beginLines.end())
     return;
   LineReader reader = source.lines;

@@ -20,11 +20,11 @@ namespace {
 constexpr std::string_view kRepositionDim = "Dim NullTest As Variant, Temp$";
 
 // The selected controls as a Begin line names them with their index: type, blank, name and
-// index suffix, upper-cased.
+// index suffix (ControlKey), upper-cased.
 std::set<std::string> ConvertedControls(const ConversionState& state) {
   std::set<std::string> names;
   for (const std::string& entry : state.selectedControls)
-    names.insert(UCase(StripContainerQualifier(entry)));
+    names.insert(UCase(ControlKey(StripContainerQualifier(entry))));
   return names;
 }
 
@@ -91,7 +91,8 @@ class NewFormWriter {
   // A label, line or shape block: left out when converted, else written as read.
   bool CopyControl(const std::string& beginLine, const std::string& control, LineReader& form) {
     const std::string block = ReadControlBlock(form);
-    if (converted_.contains(UCase(StripLineBreaks(control + ControlIndexSuffix(block)))))
+    if (converted_.contains(
+            UCase(ControlKey(StripLineBreaks(control + ControlIndexSuffix(block))))))
       return true;
     return out_.Line(beginLine) && out_.Line(block);
   }
