@@ -186,7 +186,6 @@ class FaultyFiles : public ForwardingFiles {
     std::unique_ptr<OutputFile> file_;
     bool closed_ = false;
   };
-
 };
 
 // Data2(1) first in the text: the Subs follow the order of the names, not of the text.
@@ -303,7 +302,7 @@ struct SaveCodeTest : ::testing::Test {
 
 TEST_F(SaveCodeTest, WritesEverySectionInOrder) {
   SetUpFullState();
-  SaveCodeToFile(app, dialog);
+  EXPECT_TRUE(SaveCodeToFile(app, dialog));
 
   EXPECT_EQ(
       Saved(),
@@ -356,7 +355,7 @@ TEST_F(SaveCodeTest, AsksWithTheSaveSettingsAndAFreeName) {
 TEST_F(SaveCodeTest, CancelWritesNothing) {
   SetUpFullState();
   dialog.answer.reset();
-  SaveCodeToFile(app, dialog);
+  EXPECT_FALSE(SaveCodeToFile(app, dialog));
 
   const FileResult<std::vector<DirectoryEntry>> entries = files.ListDirectory(dir.Path());
   ASSERT_TRUE(entries.ok());
@@ -425,7 +424,7 @@ TEST_F(SaveCodeTest, UnopenableSaveFileStopsAndRestoresTheWindow) {
   dialog.answer = path;
   t.dialogs.SetMainWindowEnabled(false);
   t.dialogs.SetBusyPointer(true);
-  SaveCodeToFile(app, dialog);
+  EXPECT_FALSE(SaveCodeToFile(app, dialog));
 
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text,
@@ -458,13 +457,12 @@ TEST_F(SaveCodeTest, UnreadableSectionFileStopsAfterWhatWasWritten) {
        Concat({kStart, kCodeLines})},
       {threeD,
        FileError::FileNotFound,
-       {kCaptionsMessage, Joined({"File not found", "", "Unable to open 3D effects file.", "",
-                                  threeD, "", "3D effects code has not been saved."})},
+       {Joined({"File not found", "", "Unable to open 3D effects file.", "", threeD, "",
+                "3D effects code has not been saved."})},
        Concat({kStart, kCodeLines, kCaptionsSection})},
       {threeD,
        FileError::DeviceIoError,
-       {kCaptionsMessage,
-        Joined({"Device I/O error", "", "Unable to read 3D effects file successfully.", "", threeD,
+       {Joined({"Device I/O error", "", "Unable to read 3D effects file successfully.", "", threeD,
                 "", "3D effects code has not been saved."})},
        Concat({kStart, kCodeLines, kCaptionsSection})},
   };
@@ -472,7 +470,7 @@ TEST_F(SaveCodeTest, UnreadableSectionFileStopsAfterWhatWasWritten) {
     t.dialogs = ScriptedDialogs();
     files.failingRead = c.path;
     files.readError = c.error;
-    SaveCodeToFile(app, dialog);
+    EXPECT_FALSE(SaveCodeToFile(app, dialog)) << c.path;
 
     std::vector<std::string> shown;
     for (const RecordedMessage& m : Messages())
@@ -504,11 +502,11 @@ TEST_F(SaveCodeTest, FailedWriteStopsWithItsMessage) {
     t.dialogs = ScriptedDialogs();
     files.failingWrite = c.failingWrite;
     files.failClose = c.failClose;
-    SaveCodeToFile(app, dialog);
+    EXPECT_FALSE(SaveCodeToFile(app, dialog)) << c.what;
 
-    const bool captionsDone = c.failingWrite != kPaintBanner[0];
-    ASSERT_EQ(Messages().size(), captionsDone ? 2u : 1u) << c.what;
-    EXPECT_EQ(Messages().back().text, message) << c.what;
+    // The caption functions are not reported saved: they may not have reached the disk.
+    ASSERT_EQ(Messages().size(), 1u) << c.what;
+    EXPECT_EQ(Messages()[0].text, message) << c.what;
     EXPECT_EQ(Saved(), FileText(c.expected)) << c.what;
     EXPECT_EQ(files.openOutputs, 0);
   }

@@ -9,8 +9,8 @@
 
 #include "basic/text.h"
 #include "formfile/unique_file_name.h"
-#include "rewrite/reposition_blocks.h"
 #include "platform/lines.h"
+#include "rewrite/reposition_blocks.h"
 
 namespace quorva {
 
@@ -267,23 +267,27 @@ bool WriteAll(Application& app, SaveFile& out) {
       WriteSection(app, out, state.captionsFile, kCaptionsSection, kCaptionBanner);
   if (captions == Section::Failed)
     return false;
+  if (WriteSection(app, out, state.threeDFile, kThreeDSection, kThreeDBanner) == Section::Failed)
+    return false;
+  // Written data may wait in a buffer until the file is closed: only a clean close means the
+  // caption functions are in the file.
+  if (!WriteReposition(state, out) || !out.Close())
+    return false;
   if (captions == Section::Written) {
     std::string message(kCaptionsSavedMessage.front());
     for (std::size_t i = 1; i < kCaptionsSavedMessage.size(); ++i)
       message += std::string(LB) + std::string(kCaptionsSavedMessage[i]);
     app.platform.dialogs.Message(message);
   }
-  if (WriteSection(app, out, state.threeDFile, kThreeDSection, kThreeDBanner) == Section::Failed)
-    return false;
-  return WriteReposition(state, out) && out.Close();
+  return true;
 }
 
 }  // namespace
 
-void SaveCodeToFile(Application& app, SaveDialog& dialog) {
+bool SaveCodeToFile(Application& app, SaveDialog& dialog) {
   const std::optional<std::string> path = dialog.ShowSave(SaveRequest(app));
   if (!path)
-    return;
+    return false;
   Dialogs& dialogs = app.platform.dialogs;
   FileResult<std::unique_ptr<OutputFile>> file =
       app.platform.files.OpenOutput(*path, WriteMode::Replace);
@@ -291,11 +295,11 @@ void SaveCodeToFile(Application& app, SaveDialog& dialog) {
     ShowFailure(dialogs, file.error, {"", "Not able to open the save code file.", "", *path});
     dialogs.SetMainWindowEnabled(true);
     dialogs.SetBusyPointer(false);
-    return;
+    return false;
   }
   SaveFile out(dialogs, std::move(file.value));
   // A failure has shown its message; the file is closed as it stands.
-  WriteAll(app, out);
+  return WriteAll(app, out);
 }
 
 }  // namespace quorva
