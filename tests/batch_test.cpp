@@ -189,6 +189,235 @@ TEST(Batch, CreatesTheNewProjectBesideTheOriginal) {
   EXPECT_EQ(after.size(), project.before.size() + 3);
 }
 
+// Whether the lines stand in the text as whole lines, each after the one before it.
+bool HasLinesInOrder(const std::string& text, const std::vector<std::string>& lines) {
+  const std::string padded = "\n" + text;
+  std::size_t from = 0;
+  for (const std::string& line : lines) {
+    const std::size_t at = padded.find("\n" + line + "\n", from);
+    if (at == std::string::npos)
+      return false;
+    from = at + line.size() + 1;
+  }
+  return true;
+}
+
+// A project in P/ whose lines name a form (with its .FRX file, in lower case on disk), a
+// module beside it, one in a subdirectory and one above it.
+struct ProjectWithFiles {
+  ProjectWithFiles() {
+    dir.Write("P/TINY.MAK",
+              "TINY.FRM\r\nTINY.BAS\r\nLIB\\UTIL.BAS\r\n..\\SHARED\\COMMON.BAS\r\n"
+              "ProjWinSize=152,402,248,215\r\n");
+    dir.Write("P/TINY.FRM", kTinyForm);
+    dir.Write("P/tiny.frx", std::string("\x01\x02", 2));
+    dir.Write("P/TINY.BAS", "Option Explicit\r\n");
+    dir.Write("P/lib/util.bas", "Option Explicit\r\n");
+    dir.Write("shared/common.bas", "Option Explicit\r\n");
+    dir.Write("P/NOTES.TXT", "the user's notes\r\n");
+    fs::create_symlink("TINY.BAS", dir.Path() + "P/LINK.BAS");
+    before = Snapshot(dir.Path());
+  }
+  TempDir dir;
+  std::map<std::string, std::string> before;
+};
+
+const std::string kSavedStart =
+    "\r\n\r\n'  ********** The following is the paint subroutine code. **********\r\n";
+
+// --save-code never writes over the project, reports a save that failed as a failure, says
+// the caption functions are saved only once they are, and saves before the new project ends
+// the run.
+TEST(Batch, SaveCodeCases) {
+  struct Case {
+    const char* title;
+    std::string saveTo;  // below the temporary directory, or absolute
+    std::vector<std::string> more;
+    int status;
+    std::string refused;             // the project's file a usage error names, if any
+    std::vector<std::string> lines;  // whole lines standard error holds, in this order
+    bool codeSaved;
+    bool newProject;
+  };
+  const std::vector<Case> cases = {
+      {"the project file", "P/TINY.MAK", {}, 2, "P/TINY.MAK", {}, false, false},
+      {"a listed form in another letter case", "P/tiny.Frm", {}, 2, "P/TINY.FRM", {}, false, false},
+      {"the form's .FRX file", "P/TINY.FRX", {}, 2, "P/tiny.frx", {}, false, false},
+      {"a module in a subdirectory", "P/LIB/Util.bas", {}, 2, "P/lib/util.bas", {}, false, false},
+      {"a module above the project",
+       "shared/COMMON.BAS",
+       {},
+       2,
+       "shared/common.bas",
+       {},
+       false,
+       false},
+      {"a link to a listed module", "P/LINK.BAS", {}, 2, "P/TINY.BAS", {}, false, false},
+      {"refused before the new project is made",
+       "P/TINY.FRM",
+       {"--new-project"},
+       2,
+       "P/TINY.FRM",
+       {},
+       false,
+       false},
+      {"another existing file is replaced",
+       "P/NOTES.TXT",
+       {},
+       0,
+       "",
+       {"quorva-convert: replacing the existing file @P/NOTES.TXT"},
+       true,
+       false},
+      {"a new file", "CODE.BAS", {}, 0, "", {}, true, false},
+      {"the code, then the new project",
+       "CODE.BAS",
+       {"--new-project"},
+       0,
+       "",
+       {"-> Yes", "These caption functions have been saved to", "this file.",
+        "The new project: @P/TINY0.MAK is what you need to load."},
+       true,
+       true},
+      {"a full disk",
+       "/dev/full",
+       {},
+       1,
+       "",
+       {"Disk full", "", "Unable to save code to file successfully.", "",
+        "Code has not been saved to a file."},
+       false,
+       false},
+      {"a full disk before the new project",
+       "/dev/full",
+       {"--new-project"},
+       1,
+       "",
+       {"Code has not been saved to a file.",
+        "quorva-convert: the code was not saved, so the new project is not made"},
+       false,
+       false},
+      {"a missing folder",
+       "MISSING/CODE.BAS",
+       {},
+       1,
+       "",
+       {"Path not found", "", "Not able to open the save code file.", "", "@MISSING/CODE.BAS"},
+       false,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    ProjectWithFiles project;
+    const std::string root = project.dir.Path();
+    // "@" in an expected line stands for the temporary directory.
+    const auto at = [&](std::string text) {
+      if (const std::size_t mark = text.find('@'); mark != std::string::npos)
+        text.replace(mark, 1, root);
+      return text;
+    };
+    const std::string saveTo = c.saveTo.starts_with("/") ? c.saveTo : root + c.saveTo;
+    std::vector<std::string> args = {root + "P/TINY.MAK", "--save-code", saveTo};
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    const BatchRun run = Convert(args);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, "");
+    std::map<std::string, std::string> after = Snapshot(root);
+    if (!c.refused.empty()) {
+      EXPECT_EQ(run.err, "quorva-convert: --save-code would write over the project's file " + root +
+                             c.refused + "\n");
+      EXPECT_EQ(after, project.before);
+      continue;
+    }
+    std::vector<std::string> lines;
+    for (const std::string& line : c.lines)
+      lines.push_back(at(line));
+    EXPECT_TRUE(HasLinesInOrder(run.err, lines)) << run.err;
+    EXPECT_EQ(HasLinesInOrder(run.err, {"These caption functions have been saved to"}), c.codeSaved)
+        << run.err;
+    if (c.codeSaved) {
+      const std::string saved = TempDir::ReadPath(saveTo);
+      EXPECT_EQ(saved.rfind(kSavedStart, 0), 0u);
+      EXPECT_NE(saved.find("\r\nFunction qVLabel1_Caption (NewCaption As String) As String\r\n"),
+                std::string::npos);
+    }
+    EXPECT_EQ(after.contains("P/TINY0.MAK"), c.newProject);
+    // The project's own files are as they were, whatever else was made.
+    for (const auto& [name, bytes] : project.before) {
+      if (name != "P/NOTES.TXT" || !c.codeSaved) {
+        EXPECT_EQ(after[name], bytes) << name;
+      }
+    }
+  }
+}
+
+// A label tagged 3D whose 3D file cannot be made (a directory has its name): the conversion
+// goes on without frames, and the new form calls no 3D routine.
+TEST(Batch, NoThreeDCallWithoutAThreeDRoutine) {
+  TinyProject project;
+  std::string form = kTinyForm;
+  const std::string tagLine = "      TabIndex        =   0\r\n";
+  form.insert(form.find(tagLine), "      Tag             =   \"3D\"\r\n");
+  project.dir.Write("TINY.FRM", form);
+  project.dir.Write("qv3d0.TMP/keep", "");
+  const BatchRun run = Convert({project.Mak(), "--new-project"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(HasLinesInOrder(run.err, {"Code for 3D effects will not be created."})) << run.err;
+  const std::string newForm = project.dir.Read("TINY0.FRM");
+  ASSERT_NE(newForm.find("\tCall QUORVA_PAINT 'call code generated by Quorva\r\nEnd Sub\r\n"),
+            std::string::npos);
+  EXPECT_EQ(newForm.find("3D lines"), std::string::npos);
+  EXPECT_EQ(newForm.find("Sub ThreeD_Paint"), std::string::npos);
+}
+
+// Inside a picture box, a Begin line with two blanks before the name is offered as
+// "Label Picture1.Label1" and converted under that entry: code, caption function, and no
+// label in the new form. So is an element of a control array there.
+TEST(Batch, BlanksInABeginLineDoNotHideTheControl) {
+  TempDir dir;
+  dir.Write("BOX.MAK", "BOX.FRM\r\n");
+  dir.Write("BOX.FRM", FormText({
+                           "VERSION 2.00",
+                           "Begin Form Form1 ",
+                           "   ScaleHeight     =   3000",
+                           "   ScaleWidth      =   4000",
+                           "   Begin PictureBox Picture1 ",
+                           "      Height          =   1500",
+                           "      Left            =   120",
+                           "      ScaleHeight     =   1470",
+                           "      ScaleWidth      =   3000",
+                           "      Top             =   120",
+                           "      Width           =   3030",
+                           "      Begin Label  Label1 ",
+                           "         Caption         =   \"One\"",
+                           "         Height          =   255",
+                           "         Left            =   120",
+                           "         Top             =   120",
+                           "         Width           =   1200",
+                           "      End",
+                           "      Begin Label   Label2 ",
+                           "         Caption         =   \"Two\"",
+                           "         Height          =   255",
+                           "         Index           =   0",
+                           "         Left            =   120",
+                           "         Top             =   600",
+                           "         Width           =   1200",
+                           "      End",
+                           "   End",
+                           "End",
+                       }));
+  BatchRun run = Convert({dir.Path() + "BOX.MAK", "--list", "--form", "BOX.FRM"});
+  EXPECT_EQ(run.out, "Label Picture1.Label1\nLabel Picture1.Label2(0)\n");
+  run = Convert({dir.Path() + "BOX.MAK", "--new-project"});
+  EXPECT_EQ(run.status, 0);
+  const std::string newForm = dir.Read("BOX0.FRM");
+  EXPECT_NE(newForm.find("'This code replaces Picture1.Label1\r\n"), std::string::npos);
+  EXPECT_NE(newForm.find("'This code replaces Picture1.Label2(0)\r\n"), std::string::npos);
+  EXPECT_NE(newForm.find("Function qVLabel1_Caption (NewCaption As String) As String\r\n"),
+            std::string::npos);
+  EXPECT_EQ(newForm.find("Begin Label"), std::string::npos) << newForm;
+}
+
 TEST(Batch, UsageErrors) {
   TinyProject project;
   struct Case {

@@ -1,5 +1,6 @@
 #include "batch/batch_dialogs.h"
 
+#include "host/visual_basic_control.h"
 #include "pipeline/execute_conversion.h"
 
 namespace quorva {
@@ -58,6 +59,9 @@ Answer BatchDialogs::ShowMessage(std::string_view text, Icon /*icon*/, Buttons b
   if (buttons != Buttons::Ok) {
     if (text == kNewProjectQuestion) {
       answer = createNewFiles_ ? Answer::Yes : Answer::No;
+    } else if (text == CloseBeforeStartQuestion() || text == CloseAtFirstActivationQuestion()) {
+      // Yes would wait for someone to close Visual Basic by hand.
+      answer = Answer::No;
     } else {
       answer = ButtonAnswer(buttons, defaultButton);
     }

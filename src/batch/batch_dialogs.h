@@ -17,7 +17,8 @@ class BatchDialogs : public Dialogs {
 
   // Writes the title when the message has its own, the text (each LB as a newline) and an
   // empty line; a question gets a line "-> " with the answer taken: the new-project question
-  // as the command line says, any other question its default button.
+  // as the command line says, No to closing a Visual Basic in design mode (nobody is there to
+  // close it), any other question its default button.
   Answer ShowMessage(std::string_view text, Icon icon, Buttons buttons, int defaultButton,
                      std::string_view title) override;
   // Input boxes are cancelled.

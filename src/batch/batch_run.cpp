@@ -7,10 +7,11 @@
 #include "batch/batch_desktop.h"
 #include "batch/batch_dialogs.h"
 #include "batch/batch_options.h"
-#include "pipeline/execute_conversion.h"
+#include "batch/save_target.h"
 #include "conversion/picking.h"
 #include "host/visual_basic_control.h"
 #include "output/save_code.h"
+#include "pipeline/execute_conversion.h"
 #include "platform/caching_files.h"
 #include "platform/clock.h"
 #include "platform/disk_files.h"
@@ -77,16 +78,23 @@ class BatchPicking : public PickingDialogs {
   const BatchOptions& options_;
 };
 
-// The Save dialog, answered with the file named on the command line.
+// The Save dialog, answered with the file named on the command line; standard error tells
+// when that file exists and is replaced.
 class BatchSaveDialog : public SaveDialog {
  public:
-  explicit BatchSaveDialog(std::string path) : path_(std::move(path)) {}
+  BatchSaveDialog(std::string path, Files& files, std::ostream& err)
+      : path_(std::move(path)), files_(files), err_(err) {}
   std::optional<std::string> ShowSave(const SaveDialogRequest&) override {
-    return std::filesystem::absolute(path_).string();
+    const std::string path = std::filesystem::absolute(path_).string();
+    if (files_.FileExists(path))
+      err_ << "quorva-convert: replacing the existing file " << files_.ActualPath(path) << "\n";
+    return path;
   }
 
  private:
   std::string path_;
+  Files& files_;
+  std::ostream& err_;
 };
 
 // No window to place while Visual Basic starts.
@@ -110,38 +118,77 @@ void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
     out << line << "\n";
 }
 
-// The steps of one run, in the main window's order; false when a step did not succeed.
-bool RunSteps(Application& app, const BatchOptions& options, std::ostream& out) {
-  SelectionLists lists;
-  BatchPicking picking(app, options);
-  if (!PickProject(app, picking, lists))
-    return false;
-  if (options.list && !options.form) {
-    PrintLines(out, app.conversion.formList);
-    return true;
+// The steps of one run, in the main window's order.
+class BatchSteps {
+ public:
+  BatchSteps(Application& app, const BatchOptions& options, std::ostream& out, std::ostream& err)
+      : app_(app), options_(options), out_(out), err_(err) {}
+
+  // Runs the steps; false when one did not succeed.
+  bool Run() {
+    SelectionLists lists;
+    BatchPicking picking(app_, options_);
+    if (!PickProject(app_, picking, lists))
+      return false;
+    RefuseSavingOverTheProject();
+    if (options_.list && !options_.form) {
+      PrintLines(out_, app_.conversion.formList);
+      return true;
+    }
+    if (!PickForm(app_, picking, lists))
+      return false;
+    // The chosen form may have been brought into the project directory under a new name.
+    RefuseSavingOverTheProject();
+    if (options_.list) {
+      PrintLines(out_, app_.conversion.offeredControls);
+      return true;
+    }
+    if (!PickControls(app_, picking, lists)) {
+      app_.platform.dialogs.Message("The form offers no control to convert.");
+      return false;
+    }
+    ExecuteConversion(app_);
+    if (options_.saveCode && !codeSaved_)
+      SaveCode();
+    if (!options_.list && !options_.saveCode && !options_.newProject) {
+      out_ << WithNewlines(app_.conversion.generatedCode);
+    }
+    // Asked for, the new project ends the program once made; reaching here, it stopped early
+    // (its message said why).
+    return codeSaved_.value_or(true) && !options_.newProject;
   }
-  if (!PickForm(app, picking, lists))
-    return false;
-  if (options.list) {
-    PrintLines(out, app.conversion.offeredControls);
-    return true;
+
+  // The new form and project, after the code is saved when the command line asks for both:
+  // once made, the new project ends the program.
+  bool CreateNewProject(Application& app) {
+    if (options_.saveCode && !codeSaved_ && !SaveCode()) {
+      err_ << "quorva-convert: the code was not saved, so the new project is not made\n";
+      return false;
+    }
+    return CreateNewFormAndProject(app);
   }
-  if (!PickControls(app, picking, lists)) {
-    app.platform.dialogs.Message("The form offers no control to convert.");
-    return false;
+
+ private:
+  bool SaveCode() {
+    BatchSaveDialog dialog(*options_.saveCode, app_.platform.files, err_);
+    codeSaved_ = SaveCodeToFile(app_, dialog);
+    return *codeSaved_;
   }
-  ExecuteConversion(app);
-  if (options.saveCode) {
-    BatchSaveDialog dialog(*options.saveCode);
-    SaveCodeToFile(app, dialog);
+
+  // The batch cannot ask before it writes over a file: one of the project's own is refused.
+  void RefuseSavingOverTheProject() {
+    if (!options_.saveCode)
+      return;
+    if (const std::optional<std::string> file = ProjectFileAt(app_, *options_.saveCode))
+      throw UsageError{"--save-code would write over the project's file " + *file};
   }
-  if (!options.list && !options.saveCode && !options.newProject) {
-    out << WithNewlines(app.conversion.generatedCode);
-  }
-  // Asked for, the new project ends the program once made; reaching here, it stopped early
-  // (its message said why).
-  return !options.newProject;
-}
+
+  Application& app_;
+  const BatchOptions& options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::optional<bool> codeSaved_;  // set once saving was tried: whether the code was saved
+};
 
 }  // namespace
 
@@ -186,10 +233,11 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     host.emplace(VisualBasicHost{*desktop, clock, hostWindow});
     ConnectVisualBasicHost(app, *host);
   }
-  app.createNewFormAndProject = CreateNewFormAndProject;
+  BatchSteps steps(app, options, out, err);
+  app.createNewFormAndProject = [&steps](Application& a) { return steps.CreateNewProject(a); };
 
   try {
-    const bool done = RunSteps(app, options, out);
+    const bool done = steps.Run();
     out.flush();
     ExitProgram(app, done);
   } catch (const UsageError& usage) {

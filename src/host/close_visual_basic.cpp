@@ -39,6 +39,14 @@ void WaitForUserToClose(Application& app, VisualBasicHost& host, const std::stri
 
 }  // namespace
 
+std::string CloseAtFirstActivationQuestion() {
+  return JoinLines(
+      {"VB is currently running in design mode. In order not to risk file conflicts, "
+       "you'll have to close VB first.",
+       "", kProduct + " will restart VB after execution and load the new project.", "", "",
+       "    Do you want to close VB now?  (NO to exit " + kProduct + ")"});
+}
+
 bool CloseRunningVisualBasic(Application& app, VisualBasicHost& host) {
   Dialogs& dialogs = app.platform.dialogs;
   const std::optional<std::string> title = FirstVisualBasicTitle(ListWindowTitles(host.desktop));
@@ -53,12 +61,8 @@ bool CloseRunningVisualBasic(Application& app, VisualBasicHost& host) {
                        " and shut VB down before proceeding"}));
     return false;
   }
-  const Answer close = dialogs.Message(
-      JoinLines({"VB is currently running in design mode. In order not to risk file conflicts, "
-                 "you'll have to close VB first.",
-                 "", kProduct + " will restart VB after execution and load the new project.", "",
-                 "", "    Do you want to close VB now?  (NO to exit " + kProduct + ")"}),
-      Icon::Question, Buttons::YesNo);
+  const Answer close =
+      dialogs.Message(CloseAtFirstActivationQuestion(), Icon::Question, Buttons::YesNo);
   if (close != Answer::Yes)
     return false;
   dialogs.Message("VB will become the topmost window so you can close it.");

@@ -27,12 +27,7 @@ bool CloseVisualBasicFirst(Application& app, VisualBasicHost& host, const std::s
                     " is unable to start Visual Basic because VB is already in [run] mode.");
     return false;
   }
-  const Answer close = dialogs.Message(
-      JoinLines({"VB is currently running in design mode. If you want " + kProduct +
-                     " to load the new project, you'll have to close VB first. Then " + kProduct +
-                     " will restart it and load the new project.",
-                 "", "", "          Do you want to close VB now?"}),
-      Icon::Question, Buttons::YesNo);
+  const Answer close = dialogs.Message(CloseBeforeStartQuestion(), Icon::Question, Buttons::YesNo);
   if (close != Answer::Yes)
     return false;
   dialogs.Message("VB will be made the topmost window so you can close it.");
@@ -103,6 +98,13 @@ void ConnectVisualBasicHost(Application& app, VisualBasicHost& host) {
   app.startVisualBasic = [&host](Application& a, const std::string& nativeProjectPath) {
     return StartVisualBasic(a, host, nativeProjectPath);
   };
+}
+
+std::string CloseBeforeStartQuestion() {
+  return JoinLines({"VB is currently running in design mode. If you want " + kProduct +
+                        " to load the new project, you'll have to close VB first. Then " +
+                        kProduct + " will restart it and load the new project.",
+                    "", "", "          Do you want to close VB now?"});
 }
 
 }  // namespace quorva

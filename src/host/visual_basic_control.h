@@ -36,6 +36,12 @@ struct VisualBasicHost {
   HostWindow& window;
 };
 
+// The questions that offer to close a Visual Basic found in design mode: at the main window's
+// first activation (No ends the program), and before starting it with the new project (No
+// leaves the new project to be loaded by hand).
+std::string CloseAtFirstActivationQuestion();
+std::string CloseBeforeStartQuestion();
+
 // Makes sure no Visual Basic holds the user's files, helping the user close a copy in design
 // mode. False when one still runs (the caller then ends the program).
 bool CloseRunningVisualBasic(Application& app, VisualBasicHost& host);
