@@ -1,0 +1,34 @@
+// An X display for a test: a private Xvfb when one is installed, else $DISPLAY.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace quorva::testing {
+
+class TestDisplay {
+ public:
+  TestDisplay() = default;
+  TestDisplay(const TestDisplay&) = delete;
+  TestDisplay& operator=(const TestDisplay&) = delete;
+  // Stops the Xvfb it started and puts DISPLAY back as it was.
+  ~TestDisplay();
+
+  // Empty when a display is ready (DISPLAY names it); otherwise why there is none.
+  std::string Open();
+
+ private:
+  std::string StartXvfb(const std::string& xvfb);
+
+  pid_t server_ = -1;
+  bool displaySet_ = false;
+  std::optional<std::string> previous_;  // DISPLAY before the test set it
+};
+
+// Polls the condition for up to ten seconds; whether it came true.
+bool WaitUntil(const std::function<bool()>& condition);
+
+}  // namespace quorva::testing
