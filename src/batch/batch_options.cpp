@@ -18,7 +18,7 @@ std::string BatchUsage() {
          "  --controls LIST       comma-separated entries as offered, or all (the default)\n"
          "  --list                list the project's forms, or with --form the form's controls\n"
          "  --save-code FILE      save the generated code, caption functions, 3D and\n"
-         "                        Reposition code to FILE\n"
+         "                        Reposition code to FILE (not one of the project's files)\n"
          "  --new-project         create the new form and project beside the original\n"
          "  --vb PATH             start Visual Basic (PATH) with the new project\n"
          "  --twips-per-pixel N   the screen's twips per pixel (default 15)\n"
@@ -27,8 +27,8 @@ std::string BatchUsage() {
          "  --no-caption-rewrite  leave code that uses the labels' captions as it is\n"
          "\n"
          "Without --list, --save-code and --new-project the generated code is printed.\n"
-         "Messages go to standard error. Exit status: 0 done, 1 ended by a fatal error,\n"
-         "2 usage error.\n";
+         "Messages go to standard error. Exit status: 0 done, 1 ended by a fatal error or a\n"
+         "failed step, 2 usage error.\n";
 }
 
 ParsedOptions ParseBatchOptions(const std::vector<std::string>& args) {
