@@ -3,6 +3,9 @@
 
 # The Debian packages the build and the tests need.
 QUORVA_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev libgl-dev fonts-dejavu-core libxdo-dev libx11-dev xvfb)
+# The help (Qt Help with its generator and SQLite driver) and the desktop files (icons drawn
+# from SVG; the desktop entry and the manual page checked).
+QUORVA_PACKAGES+=(qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite librsvg2-bin desktop-file-utils groff-base)
 
 quorva_missing_packages() {
   local missing=()
