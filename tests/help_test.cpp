@@ -397,6 +397,12 @@ void HelpTest::screenshot() {
                QStringLiteral("Pick"));
   QTest::qWait(200);
   QVERIFY(window->grab().save(QStringLiteral(QUORVA_SCREENSHOT_DIR "/help_index.png")));
+
+  help_->ShowKeyword("");
+  QTRY_COMPARE(window->findChild<QTabWidget*>(QStringLiteral("helpTabs"))->currentIndex(),
+               int(HelpWindow::SearchTab));
+  QTest::qWait(200);
+  QVERIFY(window->grab().save(QStringLiteral(QUORVA_SCREENSHOT_DIR "/help_search.png")));
 }
 
 QTEST_MAIN(HelpTest)
