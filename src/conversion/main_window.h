@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/surface.h"
+
 namespace quorva {
 
 // The main window's commands that the steps enable, disable and point at.
@@ -14,6 +16,12 @@ enum class Command {
   OpenProjectMenu,
   BackupProjectMenu
 };
+
+// The two page commands of the code view: a button and a menu command each.
+enum class PageCommand { Previous, Next };
+
+// What the display area shows; the view command that carries the check mark.
+enum class View { Advice, Code };
 
 class MainWindow {
  public:
@@ -36,6 +44,17 @@ class MainWindow {
   virtual void ShowExitReminder() = 0;
   // The status lines have changed.
   virtual void StatusChanged() = 0;
+
+  // The code area's drawing surface; null when the window has none.
+  virtual Surface* CodeArea() = 0;
+  // Shows or hides the page command's button and enables or disables its menu command.
+  virtual void ShowPageCommand(PageCommand command, bool shown) = 0;
+  // Puts the check mark on the view's command and removes it from the other's.
+  virtual void CheckView(View view) = 0;
+  // Scrolls the code area back to its start: the vertical bar to -530, the horizontal to 0.
+  virtual void ResetCodeScrollBars() = 0;
+  // Switches to the Advice view and draws the advice.
+  virtual void ShowAdviceView() = 0;
 };
 
 // A main window that shows nothing.
@@ -50,6 +69,11 @@ class NoMainWindow : public MainWindow {
   void DisableStepCommands() override {}
   void ShowExitReminder() override {}
   void StatusChanged() override {}
+  Surface* CodeArea() override { return nullptr; }
+  void ShowPageCommand(PageCommand, bool) override {}
+  void CheckView(View) override {}
+  void ResetCodeScrollBars() override {}
+  void ShowAdviceView() override {}
 };
 
 }  // namespace quorva

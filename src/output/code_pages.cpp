@@ -1,0 +1,158 @@
+#include "output/code_pages.h"
+
+#include <string>
+
+#include "basic/text.h"
+
+namespace quorva {
+
+namespace {
+
+// The code view draws only what a line shows: its line breaks end it.
+std::string VisiblePart(std::string_view part) {
+  std::string visible;
+  for (const char c : part) {
+    if (c != '\r' && c != '\n')
+      visible += c;
+  }
+  return Trim(visible);
+}
+
+// A frame along the bottom and the right edge, 15 twips inside the area; the page is then
+// drawn from the top.
+void DrawPageFrame(Surface& surface) {
+  const float right = surface.ScaleWidth() - 15;
+  const float bottom = surface.ScaleHeight() - 15;
+  surface.Line(0, bottom, right, bottom, kWindowText);
+  surface.Line(right, 0, right, bottom, kWindowText);
+  surface.SetCurrentX(0);
+  surface.SetCurrentY(0);
+}
+
+// The view's check marks, a cleared area with its frame, and the scroll bars at the start.
+void StartPage(Application& app, Surface& surface) {
+  app.mainWindow.CheckView(View::Code);
+  surface.Cls();
+  DrawPageFrame(surface);
+  app.mainWindow.ResetCodeScrollBars();
+}
+
+std::string_view CodeFrom(const Application& app, std::size_t start) {
+  const std::string& code = app.conversion.generatedCode;
+  return std::string_view(code).substr(std::min(start, code.size()));
+}
+
+}  // namespace
+
+std::size_t DrawCodePage(Surface& surface, std::string_view text) {
+  const float lineHeight = surface.TextHeight("T");
+  std::string code;
+  std::string comment;
+  bool inComment = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (!inComment && c == '\'')
+      inComment = true;
+    (inComment ? comment : code) += c;
+    if (c != '\r')
+      continue;
+    const float top = surface.CurrentY();
+    DrawCodeLine(surface, code, comment);
+    if (top + lineHeight > surface.ScaleHeight())
+      return i + 1;
+    surface.SetCurrentY(top + lineHeight);
+    code.clear();
+    comment.clear();
+    inComment = false;
+  }
+  return 0;
+}
+
+void DrawCodeLine(Surface& surface, std::string_view codePart, std::string_view commentPart) {
+  const std::string code = VisiblePart(codePart);
+  const std::string comment = VisiblePart(commentPart);
+  surface.SetCurrentX(0);
+  float top = surface.CurrentY();
+  if (!code.empty()) {
+    const std::size_t indent = code.front() == Tab ? 9 : 0;
+    surface.SetForeColor(kWindowText);
+    top = surface.CurrentY();
+    surface.Print(code);
+    surface.SetCurrentX(surface.TextWidth(std::string(indent, ' ') + code));
+  }
+  if (!comment.empty()) {
+    surface.SetForeColor(kDarkGreen);
+    if (!code.empty())
+      surface.SetCurrentY(top);
+    surface.Print(comment);
+  }
+}
+
+void ShowFirstCodePage(Application& app, CodePages& pages) {
+  Surface* surface = app.mainWindow.CodeArea();
+  if (!surface)
+    return;
+  const BasicColor color = surface->ForeColor();
+  const SurfaceFont font = surface->Font();
+  DrawPageFrame(*surface);
+  app.mainWindow.CheckView(View::Code);
+  pages.shown = {0};
+  const std::string& code = app.conversion.generatedCode;
+  if (code.size() > 5) {
+    pages.nextStart = DrawCodePage(*surface, code);
+    if (pages.nextStart > 0)
+      app.mainWindow.ShowPageCommand(PageCommand::Next, true);
+  }
+  surface->SetForeColor(color);
+  surface->SetFont(font);
+}
+
+void ShowNextCodePage(Application& app, CodePages& pages) {
+  Surface* surface = app.mainWindow.CodeArea();
+  if (!surface)
+    return;
+  app.mainWindow.ShowPageCommand(PageCommand::Previous, true);
+  StartPage(app, *surface);
+  if (pages.nextStart > 0)
+    pages.shown.insert(pages.shown.begin(), pages.nextStart);
+  else
+    pages.shown.clear();
+  const std::size_t ended = DrawCodePage(*surface, CodeFrom(app, pages.nextStart));
+  pages.nextStart += ended;
+  if (ended == 0)
+    app.mainWindow.ShowPageCommand(PageCommand::Next, false);
+}
+
+void ShowPreviousCodePage(Application& app, CodePages& pages) {
+  Surface* surface = app.mainWindow.CodeArea();
+  if (!surface)
+    return;
+  app.mainWindow.ShowPageCommand(PageCommand::Next, true);
+  StartPage(app, *surface);
+  if (pages.shown.size() < 2 || pages.shown[1] == 0) {
+    pages.shown.clear();
+    app.mainWindow.ShowPageCommand(PageCommand::Previous, false);
+    ShowFirstCodePage(app, pages);
+    return;
+  }
+  pages.shown.erase(pages.shown.begin());
+  const std::size_t start = pages.shown.front();
+  const std::size_t ended = DrawCodePage(*surface, CodeFrom(app, start));
+  pages.nextStart = start + ended;
+  if (ended == 0)
+    app.mainWindow.ShowPageCommand(PageCommand::Next, false);
+}
+
+void ShowCodeView(Application& app, CodePages& pages) {
+  std::string errorText;
+  if (app.mainWindow.ShowCodeView(errorText)) {
+    ShowFirstCodePage(app, pages);
+    return;
+  }
+  const std::string lb(LB);
+  app.platform.dialogs.Message("Due to lack of memory in this system," + lb +
+                               "Quorva is unable to display the code." + lb + lb +
+                               "You can copy it to the Windows Clipboard.");
+}
+
+}  // namespace quorva
