@@ -220,8 +220,8 @@ Outcome PrintDocument(PrintJob& job) {
   Outcome outcome = afterSection(
       PrintSectionFile(job, state.captionsFile, kCaptionsSection, kPrintedCaptionBanner));
   if (outcome == Outcome::Printed) {
-    outcome = afterSection(
-        PrintSectionFile(job, state.threeDFile, kThreeDSection, kPrintedThreeDBanner));
+    outcome =
+        afterSection(PrintSectionFile(job, state.threeDFile, kThreeDSection, kPrintedThreeDBanner));
   }
   if (outcome == Outcome::Printed)
     outcome = afterSection(PrintReposition(job));
@@ -238,8 +238,8 @@ bool PortraitOrStop(Application& app, Printer& printer, bool& portrait) {
   printer.SetPortrait();
   const std::string lb(LB);
   app.platform.dialogs.Message("The Printer paper orientation is not 'Portrait'" + lb + lb +
-                               std::string(ProductTitle) + " will automatically adjust paper" +
-                               lb + "orientation for output.");
+                               std::string(ProductTitle) + " will automatically adjust paper" + lb +
+                               "orientation for output.");
   return EndPrintJob(app, printer);
 }
 

@@ -36,9 +36,9 @@ PageLine MeasurePageLine(Printer& printer, const Settings& settings, const std::
   printer.SetFontSize(line.pageTextSize);
   line.pageTextWidth = printer.TextWidth(line.pageText);
   const float pageWidth = printer.ScaleWidth();
-  const float needed = (line.textWidth + line.pageTextWidth) * 1.1f;
+  const double needed = (line.textWidth + line.pageTextWidth) * 1.1;
   if (needed > pageWidth) {
-    line.textSize = size * pageWidth / needed;
+    line.textSize = static_cast<float>(size * pageWidth / needed);
     printer.SetFontSize(line.textSize);
     line.textWidth = printer.TextWidth(text);
   }
@@ -86,8 +86,7 @@ void PrintWatermark(Printer& printer, const Settings& settings) {
     }
     const float height = printer.TextHeight(first);
     printer.SetCurrentX((pageWidth - printer.TextWidth(first)) / 2);
-    printer.SetCurrentY(second.empty() ? (pageHeight - height) / 2
-                                       : (pageHeight - 2 * height) / 2);
+    printer.SetCurrentY(second.empty() ? (pageHeight - height) / 2 : (pageHeight - 2 * height) / 2);
     printer.Print(first);
     if (!second.empty()) {
       printer.SetCurrentX((pageWidth - printer.TextWidth(second)) / 2);
@@ -117,7 +116,8 @@ void PrintPageHeader(Printer& printer, const Settings& settings, const std::stri
   const float pageTextHeight = printer.TextHeight(line.pageText);
   printer.Print(line.pageText);
   const float height = std::max(titleHeight, pageTextHeight);
-  printer.Line(0, height * 1.4f, pageWidth, height * 1.4f);
+  const auto ruleY = static_cast<float>(height * 1.4);
+  printer.Line(0, ruleY, pageWidth, ruleY);
   printer.SetCurrentX(x);
   printer.SetFontBold(bold);
   printer.SetCurrentY(height);
@@ -143,11 +143,12 @@ int PrintPageFooter(Printer& printer, const Settings& settings, const std::strin
   printer.SetCurrentY(pageHeight - pageTextHeight);
   printer.Print(line.pageText);
   const float height = std::max(textHeight, pageTextHeight);
-  printer.Line(0, pageHeight - height * 1.4f, pageWidth, pageHeight - height * 1.4f);
+  const auto ruleY = static_cast<float>(pageHeight - height * 1.4);
+  printer.Line(0, ruleY, pageWidth, ruleY);
   printer.SetCurrentX(x);
   printer.SetCurrentY(y);
   printer.SetFontBold(bold);
-  return static_cast<int>(height * 1.4f);
+  return static_cast<int>(height * 1.4);
 }
 
 void StartNewPage(PrintJob& job) {

@@ -91,7 +91,7 @@ class TestPrinter : public Printer {
   float height_;
   int document_ = 1;
   bool pageStarted_ = false;  // something was drawn in the current document
-  bool aborted_ = false;       // the last document was aborted: EndDoc ends nothing
+  bool aborted_ = false;      // the last document was aborted: EndDoc ends nothing
 };
 
 }  // namespace quorva::testing
