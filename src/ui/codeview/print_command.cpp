@@ -1,0 +1,19 @@
+#include "ui/codeview/print_command.h"
+
+#include "output/print_code.h"
+#include "qtplatform/qt_printer.h"
+#include "qtplatform/qt_windows1252.h"
+#include "ui/codeview/cncl_prnt.h"
+#include "ui/codeview/print_dialog_qt.h"
+
+namespace quorva {
+
+void PrintCodeCommand(Application& app, QPrinter& printer, QWidget* window) {
+  printer.setDocName("Quorva - " + FromWindows1252(app.project.formFile));
+  QtPrintDialog dialog(printer, *app.help, window);
+  CnclPrnt cancelWindow(app.twipsPerPixel, window);
+  QtPrinter qtPrinter(printer);
+  PrintGeneratedCode(app, qtPrinter, dialog, cancelWindow);
+}
+
+}  // namespace quorva
