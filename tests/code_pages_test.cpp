@@ -105,7 +105,8 @@ TEST(DrawCodeLine, CodeInWindowTextAndCommentsInDarkGreenFromTheFirstQuote) {
     std::vector<float> xs;
     std::vector<BasicColor> colors;
   };
-  // Character width 50; a Tab measures nothing, a Tab line's comment moves 9 blanks further.
+  // Character width 50; a Tab measures nothing, a Tab line's comment moves 9 blanks further,
+  // and as far again as each further Tab moves the code (9 blanks on this surface).
   const std::vector<Case> cases = {
       {"x = 1 'set x", {"x = 1", "'set x"}, {0, 250}, {kWindowText, kDarkGreen}},
       {"Print \"it's\"", {"Print \"it", "'s\""}, {0, 450}, {kWindowText, kDarkGreen}},
@@ -114,6 +115,7 @@ TEST(DrawCodeLine, CodeInWindowTextAndCommentsInDarkGreenFromTheFirstQuote) {
        {"\t", "'This code replaces Label1"},
        {0, 450},
        {kWindowText, kDarkGreen}},
+      {"\t\tExit Sub 'done", {"\t\tExit Sub", "'done"}, {0, 1300}, {kWindowText, kDarkGreen}},
       {"  'only a comment  ", {"'only a comment"}, {0}, {kDarkGreen}},
       {"End Sub", {"End Sub"}, {0}, {kWindowText}},
       {"   ", {}, {}, {}},
@@ -121,6 +123,7 @@ TEST(DrawCodeLine, CodeInWindowTextAndCommentsInDarkGreenFromTheFirstQuote) {
   for (const Case& c : cases) {
     TestSurface surface(kPageSide, kPageSide);
     surface.SetFontSize(5);
+    surface.SetTabBlanks(9);
     surface.SetCurrentY(300);
     DrawCodePage(surface, c.line + std::string(LB));
     std::vector<std::string> texts;

@@ -203,9 +203,16 @@ TEST(PrintTextPages, CodeBoldCommentsItalicLongCommentsWrapped) {
        "'abcdefghijklmnopqrstuvwxyz don't lose 'this",
        {"'abcdefghijklmnopqrs|0|0||italic", "tuvwxyz don't lose '|0|200||italic",
         "this|0|400||italic"}},
+      // The line is measured as printed: the code after its indent (1 blank here), then the
+      // comment.
       {"a cut inside the code leaves the code's rest and the comment for the next line",
        "abcdefghijklmnopqrstuvwxyz = 1 'c",
-       {"abcdefghijklmnopqrst|0|0|bold|", "uvwxyz = 1|0|200|bold|", "'c|1100|200||italic"}},
+       {"abcdefghijklmnopqrs|0|0|bold|", "tuvwxyz = 1|0|200|bold|", "'c|1200|200||italic"}},
+      // "\tx = 1 'abcdef" is 13 characters, but its comment stands 12 blanks after the code
+      // and would end at 2400: it is cut where it leaves the page.
+      {"a Tab line's comment is cut where it would leave the page",
+       "\tx = 1 'abcdef",
+       {"\tx = 1|0|0|bold|", "'ab|1700|0||italic", "cdef|0|200||italic"}},
       {"a line without a comment is not cut",
        "abcdefghijklmnopqrstuvwxyz = 1",
        {"abcdefghijklmnopqrstuvwxyz = 1|0|0|bold|"}},
@@ -221,6 +228,15 @@ TEST(PrintTextPages, CodeBoldCommentsItalicLongCommentsWrapped) {
     EXPECT_TRUE(printer.FontBold()) << c.name;
     EXPECT_FALSE(printer.FontItalic()) << c.name;
   }
+}
+
+TEST(PrintTextPages, EachFurtherTabMovesTheCommentAsFarAsTheCode) {
+  PrintFixture f;
+  f.printer.SetFontSize(10);
+  // 12 blanks for the first Tab, 8 (the printer's tab stop) for the second, then the code.
+  EXPECT_TRUE(PrintTextPages(f.job, "\t\tExit Sub 'done"));
+  EXPECT_EQ(Printed(f.printer.drawn),
+            (std::vector<std::string>{"\t\tExit Sub|0|0|bold|", "'done|2800|0||italic"}));
 }
 
 TEST(PrintTextPages, ANewPageStartsWhenCurrentYReachesTheBottomLimit) {

@@ -57,7 +57,7 @@ TEST(QtSurfaceDrawing, PenWidthsLookAsOnA300DotPrinter) {
     int rows;
   };
   for (const Case& c : {Case{300, 1, 1}, Case{300, 7, 7}, Case{1200, 7, 28}, Case{1200, 1, 4}}) {
-    QtSurfaceDrawing drawing(c.dotsPerInch, 8, c.dotsPerInch / 300, PrinterPalette());
+    QtSurfaceDrawing drawing(c.dotsPerInch, c.dotsPerInch / 300, PrinterPalette());
     QImage image(200, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -66,8 +66,8 @@ TEST(QtSurfaceDrawing, PenWidthsLookAsOnA300DotPrinter) {
     drawing.DrawLine(painter, kBlack, c.drawWidth, DrawMode::CopyPen, 0, y,
                      static_cast<float>(199 * drawing.TwipsPerDot()), y);
     painter.end();
-    EXPECT_EQ(MarkedRows(image, 100, qRgb(255, 255, 255)), c.rows) << c.dotsPerInch << " "
-                                                                   << c.drawWidth;
+    EXPECT_EQ(MarkedRows(image, 100, qRgb(255, 255, 255)), c.rows)
+        << c.dotsPerInch << " " << c.drawWidth;
   }
 }
 

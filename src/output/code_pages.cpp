@@ -1,5 +1,6 @@
 #include "output/code_pages.h"
 
+#include <algorithm>
 #include <string>
 
 #include "basic/text.h"
@@ -16,6 +17,13 @@ std::string VisiblePart(std::string_view part) {
       visible += c;
   }
   return Trim(visible);
+}
+
+// The blanks the comment of a line stands after its code: 9 for a line that begins with a
+// Tab, as far again as each further Tab moves the code on.
+std::size_t CodeIndent(const std::string& code, int tabBlanks) {
+  const std::size_t tabs = std::min(code.find_first_not_of(Tab), code.size());
+  return tabs == 0 ? 0 : 9 + (tabs - 1) * static_cast<std::size_t>(tabBlanks);
 }
 
 // A frame along the bottom and the right edge, 15 twips inside the area; the page is then
@@ -74,7 +82,7 @@ void DrawCodeLine(Surface& surface, std::string_view codePart, std::string_view 
   surface.SetCurrentX(0);
   float top = surface.CurrentY();
   if (!code.empty()) {
-    const std::size_t indent = code.front() == Tab ? 9 : 0;
+    const std::size_t indent = CodeIndent(code, surface.TabBlanks());
     surface.SetForeColor(kWindowText);
     top = surface.CurrentY();
     surface.Print(code);

@@ -1,5 +1,6 @@
 #include "output/print_text.h"
 
+#include <algorithm>
 #include <string>
 
 #include "basic/text.h"
@@ -8,14 +9,54 @@ namespace quorva {
 
 namespace {
 
-// The length of the longest beginning of the text that fits in the width; at least one
-// character, so that every line makes progress.
-std::size_t FittingLength(Printer& printer, const std::string& text, float width) {
+// The blanks a printed comment stands after the code: 8 for a lone Tab, 12 for a line that
+// begins with one, as far again as each further Tab moves the code on, else 1.
+std::size_t CodeIndent(const std::string& code, int tabBlanks) {
+  if (code == "\t")
+    return 8;
+  const std::size_t tabs = std::min(code.find_first_not_of(Tab), code.size());
+  return tabs == 0 ? 1 : 12 + (tabs - 1) * static_cast<std::size_t>(tabBlanks);
+}
+
+// How far from the left edge a line reaches when PrintLineOnPaper prints it: the code bold,
+// the comment italic where the code's indent puts it. (A Tab prints as a move to the next tab
+// stop but measures nothing, so the code's own width would fall short of it.)
+float PrintedWidth(Printer& printer, std::string_view codePart, std::string_view commentPart) {
+  const std::string code = Trim(codePart);
+  const std::string comment = Trim(commentPart);
+  const bool bold = printer.FontBold();
+  const bool italic = printer.FontItalic();
+  float width = 0;
+  if (!code.empty()) {
+    printer.SetFontBold(true);
+    printer.SetFontItalic(false);
+    width = printer.TextWidth(std::string(CodeIndent(code, printer.TabBlanks()), ' ') + code);
+  }
+  if (!comment.empty()) {
+    printer.SetFontBold(false);
+    printer.SetFontItalic(true);
+    width += printer.TextWidth(comment);
+  }
+  printer.SetFontBold(bold);
+  printer.SetFontItalic(italic);
+  return width;
+}
+
+// The number of characters of code + comment that the longest line fitting in the width
+// keeps; at least one, so that every line makes progress.
+std::size_t FittingLength(Printer& printer, const std::string& code, const std::string& comment,
+                          float width) {
+  const auto fitsWith = [&](std::size_t length) {
+    if (length <= code.size())
+      return PrintedWidth(printer, std::string_view(code).substr(0, length), "") <= width;
+    return PrintedWidth(printer, code, std::string_view(comment).substr(0, length - code.size())) <=
+           width;
+  };
   std::size_t fits = 1;
-  std::size_t tooLong = text.size() + 1;
+  std::size_t tooLong = code.size() + comment.size() + 1;
   while (tooLong - fits > 1) {
     const std::size_t middle = fits + (tooLong - fits) / 2;
-    if (printer.TextWidth(std::string_view(text).substr(0, middle)) <= width)
+    if (fitsWith(middle))
       fits = middle;
     else
       tooLong = middle;
@@ -60,18 +101,16 @@ bool PrintTextPages(PrintJob& job, std::string_view text) {
     const bool hasComment = !comment.empty();
     std::size_t next = i + 1;
     bool continuation = false;
-    if (hasComment) {
-      const std::string whole = code + comment;
-      if (printer.TextWidth(whole) > printer.ScaleWidth()) {
-        const std::size_t cut = whole.size() - FittingLength(printer, whole, printer.ScaleWidth());
-        next = BackOverCollected(text, i, cut);
-        if (cut <= comment.size()) {
-          comment.resize(comment.size() - cut);
-          continuation = true;
-        } else {
-          code.resize(code.size() - (cut - comment.size()));
-          comment.clear();
-        }
+    if (hasComment && PrintedWidth(printer, code, comment) > printer.ScaleWidth()) {
+      const std::size_t cut = code.size() + comment.size() -
+                              FittingLength(printer, code, comment, printer.ScaleWidth());
+      next = BackOverCollected(text, i, cut);
+      if (cut <= comment.size()) {
+        comment.resize(comment.size() - cut);
+        continuation = true;
+      } else {
+        code.resize(code.size() - (cut - comment.size()));
+        comment.clear();
       }
     }
     PrintLineOnPaper(printer, code, comment);
@@ -101,7 +140,7 @@ void PrintLineOnPaper(Printer& printer, std::string_view codePart, std::string_v
   }
   float top = printer.CurrentY();
   if (!code.empty()) {
-    const std::size_t indent = code == "\t" ? 8 : code.front() == Tab ? 12 : 1;
+    const std::size_t indent = CodeIndent(code, printer.TabBlanks());
     printer.SetFontBold(true);
     printer.SetFontItalic(false);
     top = printer.CurrentY();

@@ -58,6 +58,9 @@ class Surface {
   void SetDrawWidth(int width) { drawWidth_ = width; }
   DrawMode GetDrawMode() const { return drawMode_; }
   void SetDrawMode(DrawMode mode) { drawMode_ = mode; }
+  // A Tab that Print draws moves on to the next multiple of this many blanks.
+  int TabBlanks() const { return tabBlanks_; }
+  void SetTabBlanks(int blanks) { tabBlanks_ = blanks; }
 
   // The size of the text in the current font, twips; Tabs, CR and LF measure nothing. The
   // height is that of one line, whatever the text.
@@ -75,7 +78,7 @@ class Surface {
 
  protected:
   // The text on one line at (x, y), twips; CR and LF are not drawn, a Tab moves on to the
-  // surface's next tab stop.
+  // next tab stop (every TabBlanks blanks from x).
   virtual void DrawText(std::string_view text, float x, float y) = 0;
   virtual void DrawLine(float x1, float y1, float x2, float y2, BasicColor color) = 0;
   virtual void Clear() = 0;
@@ -87,6 +90,7 @@ class Surface {
   BasicColor foreColor_ = kWindowText;
   int drawWidth_ = 1;
   DrawMode drawMode_ = DrawMode::CopyPen;
+  int tabBlanks_ = 8;
 };
 
 }  // namespace quorva

@@ -19,13 +19,15 @@ QtCanvasSurface::QtCanvasSurface(QSize pixels, float twipsPerPixel, BasicColor b
     : pixels_(pixels),
       twipsPerPixel_(twipsPerPixel),
       background_(background),
-      drawing_(kTwipsPerInch / twipsPerPixel, kScreenTabBlanks, 1.0, std::move(palette)) {}
+      drawing_(kTwipsPerInch / twipsPerPixel, 1.0, std::move(palette)) {
+  SetTabBlanks(kScreenTabBlanks);
+}
 
 bool QtCanvasSurface::KeepDrawing(std::string& errorText, std::size_t maxImageBytes) {
   image_ = QImage();
   recorded_.clear();
-  const std::size_t bytes = static_cast<std::size_t>(pixels_.width()) *
-                            static_cast<std::size_t>(pixels_.height()) * 4;
+  const std::size_t bytes =
+      static_cast<std::size_t>(pixels_.width()) * static_cast<std::size_t>(pixels_.height()) * 4;
   if (maxImageBytes == 0 || bytes <= maxImageBytes)
     image_ = QImage(pixels_, QImage::Format_RGB32);
   if (image_.isNull()) {
@@ -91,16 +93,15 @@ void QtCanvasSurface::DrawText(std::string_view text, float x, float y) {
   const SurfaceFont font = Font();
   const BasicColor color = ForeColor();
   const std::string kept(text);
+  const int tabBlanks = TabBlanks();
   const double twipsPerDot = drawing_.TwipsPerDot();
   // The whole row the text stands on: Tabs may carry it further than its width.
   const int top = static_cast<int>(y / twipsPerDot);
   const int height = static_cast<int>(drawing_.TextHeight(font) / twipsPerDot) + 2;
   const QRect row(0, top - 1, pixels_.width(), height + 1);
-  Apply(
-      [this, font, color, kept, x, y](QPainter& painter) {
-        drawing_.DrawText(painter, font, color, kept, x, y);
-      },
-      row);
+  Apply([this, font, color, kept, x, y, tabBlanks](
+            QPainter& painter) { drawing_.DrawText(painter, font, color, kept, x, y, tabBlanks); },
+        row);
 }
 
 void QtCanvasSurface::DrawLine(float x1, float y1, float x2, float y2, BasicColor color) {
@@ -112,11 +113,9 @@ void QtCanvasSurface::DrawLine(float x1, float y1, float x2, float y2, BasicColo
                           QPoint(static_cast<int>(std::max(x1, x2) / twipsPerDot),
                                  static_cast<int>(std::max(y1, y2) / twipsPerDot)))
                         .adjusted(-width - 1, -width - 1, width + 1, width + 1);
-  Apply(
-      [this, color, width, mode, x1, y1, x2, y2](QPainter& painter) {
-        drawing_.DrawLine(painter, color, width, mode, x1, y1, x2, y2);
-      },
-      box);
+  Apply([this, color, width, mode, x1, y1, x2,
+         y2](QPainter& painter) { drawing_.DrawLine(painter, color, width, mode, x1, y1, x2, y2); },
+        box);
 }
 
 void QtCanvasSurface::Clear() {

@@ -58,6 +58,7 @@ bool IsPdfPrinter(const QPrinter& printer) {
 }
 
 QtPrinter::QtPrinter(QPrinter& printer) : printer_(printer) {
+  SetTabBlanks(kPrinterTabBlanks);
   SetFontName("Arial");
   SetFontBold(false);
   SetForeColor(kBlack);
@@ -71,8 +72,7 @@ QtPrinter::~QtPrinter() {
 QtSurfaceDrawing& QtPrinter::Drawing() {
   if (!drawing_) {
     const double dotsPerInch = IsPdfPrinter(printer_) ? kPdfDotsPerInch : printer_.resolution();
-    drawing_.emplace(dotsPerInch, kPrinterTabBlanks, dotsPerInch / kReferenceDotsPerInch,
-                     PrinterPalette());
+    drawing_.emplace(dotsPerInch, dotsPerInch / kReferenceDotsPerInch, PrinterPalette());
   }
   return *drawing_;
 }
@@ -164,9 +164,10 @@ void QtPrinter::DrawText(std::string_view text, float x, float y) {
   const SurfaceFont font = Font();
   const BasicColor color = ForeColor();
   const std::string kept(text);
+  const int tabBlanks = TabBlanks();
   QtSurfaceDrawing& drawing = Drawing();
-  Draw([&drawing, font, color, kept, x, y](QPainter& painter) {
-    drawing.DrawText(painter, font, color, kept, x, y);
+  Draw([&drawing, font, color, kept, x, y, tabBlanks](QPainter& painter) {
+    drawing.DrawText(painter, font, color, kept, x, y, tabBlanks);
   });
 }
 

@@ -62,9 +62,9 @@ class QtPrinter : public Printer {
   QPrinter& printer_;
   std::optional<QtSurfaceDrawing> drawing_;
   bool begun_ = false;
-  bool failed_ = false;       // the document could not begin: EndDoc reports it
-  int pendingPages_ = 0;      // pages ended before anything visible was drawn
-  int copies_ = 1;            // the PDF printer's copies of each document
+  bool failed_ = false;                        // the document could not begin: EndDoc reports it
+  int pendingPages_ = 0;                       // pages ended before anything visible was drawn
+  int copies_ = 1;                             // the PDF printer's copies of each document
   std::vector<std::vector<Operation>> pages_;  // the document's pages, kept for its copies
   std::unique_ptr<QFile> file_;
   std::unique_ptr<QPdfWriter> pdf_;

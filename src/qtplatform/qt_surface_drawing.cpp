@@ -68,11 +68,9 @@ QPalette PrinterPalette() {
   return palette;
 }
 
-QtSurfaceDrawing::QtSurfaceDrawing(double dotsPerInch, int tabBlanks, double penScale,
-                                   QPalette palette)
+QtSurfaceDrawing::QtSurfaceDrawing(double dotsPerInch, double penScale, QPalette palette)
     : dotsPerInch_(dotsPerInch),
       twipsPerDot_(kTwipsPerInch / dotsPerInch),
-      tabBlanks_(tabBlanks),
       penScale_(penScale),
       palette_(std::move(palette)),
       metricsDevice_(1, 1, QImage::Format_RGB32) {
@@ -100,7 +98,9 @@ const QFontMetricsF& QtSurfaceDrawing::Metrics(const SurfaceFont& font) {
     qfont.setPointSizeF(font.size > 0 ? font.size : 1);
     qfont.setBold(font.bold);
     qfont.setItalic(font.italic);
+    // Code is shown as typed: no kerning, no ligatures.
     qfont.setKerning(false);
+    qfont.setStyleStrategy(QFont::PreferNoShaping);
     cachedQFont_ = qfont;
     cachedMetrics_ = std::make_unique<QFontMetricsF>(qfont, &metricsDevice_);
     cachedFont_ = font;
@@ -120,14 +120,14 @@ float QtSurfaceDrawing::TextHeight(const SurfaceFont& font) {
 }
 
 void QtSurfaceDrawing::DrawText(QPainter& painter, const SurfaceFont& font, BasicColor color,
-                                std::string_view text, float x, float y) {
+                                std::string_view text, float x, float y, int tabBlanks) {
   const QFontMetricsF& metrics = Metrics(font);
   const QString line = WithoutLineBreaks(text);
   painter.setFont(cachedQFont_);
   painter.setPen(BasicToQColor(color, palette_));
   const double start = x / twipsPerDot_;
   const double baseline = y / twipsPerDot_ + metrics.ascent();
-  const double tabWidth = metrics.horizontalAdvance(QChar(' ')) * tabBlanks_;
+  const double tabWidth = metrics.horizontalAdvance(QChar(' ')) * tabBlanks;
   double position = start;
   qsizetype from = 0;
   while (from <= line.size()) {

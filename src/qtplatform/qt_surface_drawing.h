@@ -24,9 +24,8 @@ QPalette PrinterPalette();
 
 class QtSurfaceDrawing {
  public:
-  // A device of dotsPerInch; a Tab moves on to the next multiple of tabBlanks blanks; a
-  // pen of width 1 is penScale device pixels wide.
-  QtSurfaceDrawing(double dotsPerInch, int tabBlanks, double penScale, QPalette palette);
+  // A device of dotsPerInch; a pen of width 1 is penScale device pixels wide.
+  QtSurfaceDrawing(double dotsPerInch, double penScale, QPalette palette);
 
   double TwipsPerDot() const { return twipsPerDot_; }
   double DotsPerInch() const { return dotsPerInch_; }
@@ -36,9 +35,10 @@ class QtSurfaceDrawing {
   float TextWidth(const SurfaceFont& font, std::string_view text);
   float TextHeight(const SurfaceFont& font);
 
-  // Draws the text's line with its top at (x, y) twips.
-  void DrawText(QPainter& painter, const SurfaceFont& font, BasicColor color,
-                std::string_view text, float x, float y);
+  // Draws the text's line with its top at (x, y) twips; a Tab moves on to the next multiple
+  // of tabBlanks blanks from x.
+  void DrawText(QPainter& painter, const SurfaceFont& font, BasicColor color, std::string_view text,
+                float x, float y, int tabBlanks);
   void DrawLine(QPainter& painter, BasicColor color, int drawWidth, DrawMode mode, float x1,
                 float y1, float x2, float y2);
 
@@ -50,7 +50,6 @@ class QtSurfaceDrawing {
 
   double dotsPerInch_;
   double twipsPerDot_;
-  int tabBlanks_;
   double penScale_;
   QPalette palette_;
   QImage metricsDevice_;  // fonts are measured at the device's resolution

@@ -57,8 +57,7 @@ QString DisplayText(std::string_view text) {
     if (c == '\n' || c == '\r') {
       result.append(QChar('\n'));
       // LB is LF CR; CR LF is one break too.
-      if (i + 1 < text.size() && (text[i + 1] == '\n' || text[i + 1] == '\r') &&
-          text[i + 1] != c)
+      if (i + 1 < text.size() && (text[i + 1] == '\n' || text[i + 1] == '\r') && text[i + 1] != c)
         ++i;
       continue;
     }

@@ -37,7 +37,7 @@ std::string Output(const std::string& command) {
 }  // namespace
 
 std::string PdfText(const std::string& pdf) {
-  return Output("pdftotext -enc UTF-8 " + Quoted(pdf) + " - 2>/dev/null");
+  return Output("pdftotext -raw -enc UTF-8 " + Quoted(pdf) + " - 2>/dev/null");
 }
 
 int PdfPages(const std::string& pdf) {

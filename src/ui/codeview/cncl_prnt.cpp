@@ -57,6 +57,8 @@ CnclPrnt::CnclPrnt(float twipsPerPixel, QWidget* owner)
 
 void CnclPrnt::Show(PrintCancel& cancel) {
   cancel_ = &cancel;
+  // Showing the window activates it.
+  cancel.Activated();
   if (owner_) {
     winId();
     if (QWindow* window = windowHandle(); window && owner_->window()->windowHandle())
@@ -72,7 +74,8 @@ void CnclPrnt::Close() {
 }
 
 bool CnclPrnt::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && cancel_)
+  // An activation that arrives after the window closed (its Cancel closes it) is stale.
+  if (event->type() == QEvent::WindowActivate && cancel_ && isVisible())
     cancel_->Activated();
   return QWidget::event(event);
 }

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <cmath>
 
 namespace quorva {
@@ -18,18 +19,25 @@ CodeCanvas::CodeCanvas(float widthTwips, float heightTwips, float twipsPerPixel,
     // What the repaint handler draws shows in the repaint that called it.
     if (repainting_)
       return;
-    drawnByUs_ = true;
+    drawn_ += pixelsChanged;
     update(pixelsChanged);
   };
 }
 
+void CodeCanvas::showEvent(QShowEvent* event) {
+  shown_ = true;
+  QWidget::showEvent(event);
+}
+
 void CodeCanvas::paintEvent(QPaintEvent* event) {
-  if (!surface_->KeepsDrawing() && !drawnByUs_ && repaintHandler_) {
+  const bool systemRepaint = shown_ || !event->region().subtracted(drawn_).isEmpty();
+  drawn_ = QRegion();
+  shown_ = false;
+  if (systemRepaint && !surface_->KeepsDrawing() && repaintHandler_) {
     repainting_ = true;
     repaintHandler_();
     repainting_ = false;
   }
-  drawnByUs_ = false;
   QPainter painter(this);
   surface_->PaintOn(painter, event->rect());
 }

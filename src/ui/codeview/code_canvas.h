@@ -1,6 +1,7 @@
 // The display area: a canvas much larger than the window, painted from its surface.
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -20,11 +21,15 @@ class CodeCanvas : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   std::unique_ptr<QtCanvasSurface> surface_;
   std::function<void()> repaintHandler_;
-  bool drawnByUs_ = false;  // the repaint shows what was just drawn
+  // What the program drew since the last repaint: a repaint of no more than that shows it,
+  // a repaint of more is the system's and needs the drawing redone.
+  QRegion drawn_;
+  bool shown_ = false;  // the area has just become visible
   bool repainting_ = false;
 };
 

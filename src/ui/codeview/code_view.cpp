@@ -70,8 +70,7 @@ void CodeView::LayOut(float width, float height, float helpTop) {
   const float top = helpButtonHeight_ + helpTop + 30;
   vertical_->setGeometry(Pixels(width - barTwips), Pixels(top), barExtent,
                          Pixels(height - helpButtonHeight_ - 30));
-  vertical_->setMaximum(
-      VerticalScrollMaximum(canvas_->Surface().ScaleHeight(), height, barTwips));
+  vertical_->setMaximum(VerticalScrollMaximum(canvas_->Surface().ScaleHeight(), height, barTwips));
   canvas_->move(Pixels(15), Pixels(top));
   horizontal_->setGeometry(0, Pixels(height - barTwips), Pixels(width - barTwips), barExtent);
   horizontal_->setMaximum(

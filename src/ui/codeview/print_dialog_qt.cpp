@@ -55,8 +55,7 @@ std::optional<int> QtPrintDialog::ShowPdfDialogs(const PrintDialogRequest& reque
   copiesDialog.setObjectName("PrintCopies");
   copiesDialog.setWindowTitle(FromWindows1252(request.title));
   copiesDialog.setInputMode(QInputDialog::IntInput);
-  copiesDialog.setLabelText("Printer: " + FromWindows1252(kPdfPrinterDescription) +
-                            "\n\nCopies:");
+  copiesDialog.setLabelText("Printer: " + FromWindows1252(kPdfPrinterDescription) + "\n\nCopies:");
   copiesDialog.setIntRange(1, 999);
   copiesDialog.setIntValue(std::max(1, printer_.copyCount()));
   AddHelpKey(copiesDialog, help_, request);
