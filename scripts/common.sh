@@ -6,6 +6,8 @@ QUORVA_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev libgl-dev fonts
 # The help (Qt Help with its generator and SQLite driver) and the desktop files (icons drawn
 # from SVG; the desktop entry and the manual page checked).
 QUORVA_PACKAGES+=(qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite librsvg2-bin desktop-file-utils groff-base)
+# The printing tests read the printed PDF files (pdftotext, pdfinfo, pdftoppm).
+QUORVA_PACKAGES+=(poppler-utils)
 
 quorva_missing_packages() {
   local missing=()
