@@ -28,6 +28,7 @@
 #include "support/temp_dir.h"
 #include "ui/codeview/cncl_prnt.h"
 #include "ui/codeview/code_view.h"
+#include "ui/codeview/print_command.h"
 #include "ui/codeview/print_dialog_qt.h"
 
 namespace quorva {
@@ -394,6 +395,42 @@ class CodeViewTest : public QObject {
     QDir().mkpath(QUORVA_SCREENSHOT_DIR);
     QVERIFY(testing::PdfToPng(pdf, prefix, 60));
     QVERIFY(QFileInfo::exists(QString::fromStdString(prefix + "-1.png")));
+  }
+
+  // The print command as the window runs it, on the PDF printer: two copies in one file.
+  void printCommandWritesTheCopiesToTheChosenFile() {
+    Engine engine;
+    Application& app = engine.app;
+    app.project.formFile = "FORM1.FRM";
+    app.conversion.selectedControls = {"Label Label1"};
+    app.conversion.generatedCode = SampleCode();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string pdf = engine.dir.Path() + "two.pdf";
+    QTimer::singleShot(0, [&] {
+      auto* copies = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      QVERIFY(copies);
+      copies->setIntValue(2);
+      copies->accept();
+      QTimer::singleShot(0, [&] {
+        auto* file = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(file);
+        file->selectFile(QString::fromStdString(pdf));
+        QMetaObject::invokeMethod(file, "accept");
+      });
+    });
+    PrintCodeCommand(app, printer, nullptr);
+    const int pages = testing::PdfPages(pdf);
+    QVERIFY(pages >= 4);
+    QCOMPARE(pages % 2, 0);
+    const std::string text = testing::PdfText(pdf);
+    const std::string title = "Quorva Replacement Code - FORM1.FRM Page ";
+    // Each copy starts again at page 1.
+    std::size_t firstCopies = 0;
+    for (std::size_t at = text.find(title + "1\n"); at != std::string::npos;
+         at = text.find(title + "1\n", at + 1))
+      ++firstCopies;
+    QCOMPARE(firstCopies, std::size_t{2});
   }
 
   // Cancel pressed in the real window while the sample prints: nothing is left of the file.
