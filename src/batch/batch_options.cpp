@@ -8,7 +8,7 @@ std::string BatchUsage() {
   return "usage: quorva-convert PROJECT.MAK [--form ENTRY] [--controls LIST] [--list]\n"
          "                      [--save-code FILE] [--new-project] [--vb PATH]\n"
          "                      [--twips-per-pixel N] [--3d-labels] [--no-3d-rects]\n"
-         "                      [--no-caption-rewrite]\n"
+         "                      [--no-caption-rewrite] [--preview FILE.png]\n"
          "       quorva-convert --help | --version\n"
          "\n"
          "Converts the label, line and shape controls of a Visual Basic 3 form into Basic code\n"
@@ -25,6 +25,8 @@ std::string BatchUsage() {
          "  --3d-labels           add 3D effects to all labels\n"
          "  --no-3d-rects         no 3D effects for all squares and rectangles\n"
          "  --no-caption-rewrite  leave code that uses the labels' captions as it is\n"
+         "  --preview FILE.png    draw the controls, the generated code's picture and their\n"
+         "                        difference into FILE.png; print the pixel difference\n"
          "\n"
          "Without --list, --save-code and --new-project the generated code is printed.\n"
          "Messages go to standard error. Exit status: 0 done, 1 ended by a fatal error or a\n"
@@ -66,6 +68,8 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string>& args) {
       o.controls = value();
     } else if (arg == "--save-code") {
       o.saveCode = value();
+    } else if (arg == "--preview") {
+      o.preview = value();
     } else if (arg == "--vb") {
       o.visualBasic = value();
     } else if (arg == "--twips-per-pixel") {

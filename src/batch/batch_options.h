@@ -19,6 +19,7 @@ struct BatchOptions {
   bool threeDLabels = false;               // --3d-labels
   bool noThreeDRects = false;              // --no-3d-rects
   bool noCaptionRewrite = false;           // --no-caption-rewrite
+  std::optional<std::string> preview;      // --preview FILE.png
   bool help = false;
   bool version = false;
 };

@@ -15,6 +15,7 @@
 #include "platform/caching_files.h"
 #include "platform/clock.h"
 #include "platform/disk_files.h"
+#include "previewqt/preview_loader.h"
 #include "rewrite/new_project.h"
 
 namespace quorva {
@@ -153,6 +154,9 @@ class BatchSteps {
     if (!options_.list && !options_.saveCode && !options_.newProject) {
       out_ << WithNewlines(app_.conversion.generatedCode);
     }
+    if (options_.preview && !options_.newProject &&
+        !previewqt::WriteConversionPreview(app_, *options_.preview, err_))
+      return false;
     // Asked for, the new project ends the program once made; reaching here, it stopped early
     // (its message said why).
     return codeSaved_.value_or(true) && !options_.newProject;
@@ -235,6 +239,8 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   }
   BatchSteps steps(app, options, out, err);
   app.createNewFormAndProject = [&steps](Application& a) { return steps.CreateNewProject(a); };
+  if (options.preview && options.newProject)
+    previewqt::PreviewBeforeNewProject(app, *options.preview, err);
 
   try {
     const bool done = steps.Run();

@@ -187,6 +187,10 @@ void AppendSupportRoutine(Application& app, SupportRoutine routine) {
   }
 }
 
+std::span<const std::string_view> ApiDeclarationsModuleLines() {
+  return kApiDeclarations;
+}
+
 bool WriteApiDeclarationsModule(Files& files, const std::string& path) {
   const std::string trimmed = Trim(path);
   FileResult<std::unique_ptr<OutputFile>> file = files.OpenOutput(trimmed, WriteMode::Replace);

@@ -1,7 +1,9 @@
 // The fixed routines that generated shape code calls, and the API declarations module.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "conversion/application.h"
 
@@ -15,5 +17,8 @@ void AppendSupportRoutine(Application& app, SupportRoutine routine);
 // Writes the API declarations module to path (trimmed), replacing any file of that name;
 // false when it cannot be created or written.
 bool WriteApiDeclarationsModule(Files& files, const std::string& path);
+
+// The lines of the API declarations module.
+std::span<const std::string_view> ApiDeclarationsModuleLines();
 
 }  // namespace quorva

@@ -1,0 +1,49 @@
+// The preview: the chosen controls as Visual Basic draws them, the generated code as it
+// runs, and how far the two pictures differ.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/lines.h"
+#include "preview/canvas.h"
+#include "preview/comparison.h"
+
+namespace quorva::preview {
+
+// A text of Basic to run, with what it is called in messages ("the generated code").
+struct CodeSource {
+  std::string name;
+  Lines lines;
+};
+
+struct PreviewInput {
+  Lines formLines;                           // the chosen form file
+  std::vector<std::string> selectedEntries;  // as the control inventory makes them
+  double twipsPerPixel = 15;
+  bool threeDAllLabels = false;
+  bool threeDAllRects = true;
+  bool optionExplicit = false;  // the form module requires declared variables
+
+  std::vector<CodeSource> code;
+  std::string paintProcedure = "Form_Paint";  // called first
+  // Caption functions called after painting, with their new captions; the controls side
+  // shows the same captions (by label name without picture box).
+  std::vector<std::pair<std::string, std::string>> captionCalls;
+  std::map<std::string, std::string> captions;
+};
+
+struct PreviewPictures {
+  PixelImage controls;  // the chosen controls as Visual Basic draws them
+  PixelImage code;      // what the generated code draws
+  Difference difference;
+};
+
+// Draws both pictures and compares them. Throws CodeError (basic_parser.h) when the code
+// cannot be interpreted, with the line and its text; a form file without a form block is
+// a CodeError too.
+PreviewPictures MakePreview(const PreviewInput& input, CanvasFactory& canvases);
+
+}  // namespace quorva::preview
