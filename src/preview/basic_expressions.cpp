@@ -56,18 +56,18 @@ bool TokenStream::Accept(std::string_view upper) {
 
 void TokenStream::Expect(std::string_view upper) {
   if (!Accept(upper))
-    throw BasicError("Syntax error (" + std::string(upper) + " expected)");
+    throw BasicError("Syntax error: " + std::string(upper) + " expected");
 }
 
 const Token& TokenStream::ExpectName() {
   if (Peek().kind != TokenKind::Identifier)
-    throw BasicError("Syntax error (a name expected)");
+    throw BasicError("Syntax error: a name expected");
   return Next();
 }
 
 void TokenStream::ExpectEnd() {
   if (!AtEnd())
-    throw BasicError("Syntax error (unexpected " + Peek().spelled + ")");
+    throw BasicError("Syntax error: unexpected " + Peek().spelled);
 }
 
 ExprPtr TokenStream::Expression() {
@@ -222,13 +222,14 @@ ExprPtr TokenStream::Primary() {
   if (Accept("(")) {
     ExprPtr e = Expression();
     Expect(")");
+    e->parenthesized = true;
     return e;
   }
   if (token.kind == TokenKind::Identifier)
     return Postfix();
   throw BasicError(token.kind == TokenKind::End
-                       ? "Syntax error (an expression expected)"
-                       : "Syntax error (unexpected " + token.spelled + ")");
+                       ? "Syntax error: an expression expected"
+                       : "Syntax error: unexpected " + token.spelled);
 }
 
 ExprPtr TokenStream::Postfix() {
@@ -247,7 +248,7 @@ ExprPtr TokenStream::Postfix() {
         call->suffix = e->suffix;
         call->object = std::move(e->object);
       } else {
-        throw BasicError("Syntax error (unexpected ()");
+        throw BasicError("Syntax error: unexpected (");
       }
       call->args = Arguments();
       e = std::move(call);

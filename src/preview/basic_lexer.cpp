@@ -154,7 +154,7 @@ std::vector<Token> Tokenize(std::string_view line) {
       ++i;
       for (;;) {
         if (i >= n)
-          throw BasicError("Syntax error (a string is not closed)");
+          throw BasicError("Syntax error: a string is not closed");
         if (line[i] == '"') {
           if (i + 1 < n && line[i + 1] == '"') {
             text += '"';
@@ -178,7 +178,7 @@ std::vector<Token> Tokenize(std::string_view line) {
         token.upper = std::string(1, c);
         ++i;
       } else {
-        throw BasicError("Syntax error (the character " + std::string(1, c) + ")");
+        throw BasicError("Syntax error: the character " + std::string(1, c));
       }
     }
     token.spelled = std::string(line.substr(start, i - start));

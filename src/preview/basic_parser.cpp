@@ -95,7 +95,7 @@ class ProcedureParser {
   Block Body() {
     Block block = ParseBlock({});
     if (pos_ < raw_.size())
-      Fail(raw_[pos_].line, "Syntax error (" + Head(raw_[pos_]) + " without a block)");
+      Fail(raw_[pos_].line, "Syntax error: " + Head(raw_[pos_]) + " without a block");
     return block;
   }
 
@@ -104,7 +104,8 @@ class ProcedureParser {
     throw CodeError(LineMessage(program_.lines[static_cast<std::size_t>(line)], what));
   }
 
-  Block ParseBlock(const std::set<std::string>& terminators) {
+  // The statements up to one of the terminators; closing names the one to report missing.
+  Block ParseBlock(const std::set<std::string>& terminators, const std::string& closing = {}) {
     Block block;
     while (pos_ < raw_.size()) {
       const RawStatement& raw = raw_[pos_];
@@ -113,7 +114,7 @@ class ProcedureParser {
         return block;
       if (head == "END IF" || head == "ELSE" || head == "ELSEIF" || head == "LOOP" ||
           head == "NEXT" || head == "WEND")
-        Fail(raw.line, "Syntax error (" + head + " without a block)");
+        Fail(raw.line, "Syntax error: " + head + " without a block");
       try {
         block.push_back(Statement());
       } catch (const BasicError& error) {
@@ -122,7 +123,7 @@ class ProcedureParser {
     }
     if (!terminators.empty()) {
       const int line = raw_.empty() ? proc_.line : raw_.back().line;
-      Fail(line, "Syntax error (" + *terminators.begin() + " missing)");
+      Fail(line, "Syntax error: " + closing + " missing");
     }
     return block;
   }
@@ -160,7 +161,7 @@ class ProcedureParser {
       ts.ExpectEnd();
       return {line, std::move(stmt)};
     }
-    Block body = ParseBlock({"ELSEIF", "ELSE", "END IF"});
+    Block body = ParseBlock({"ELSEIF", "ELSE", "END IF"}, "END IF");
     stmt.branches.emplace_back(std::move(condition), std::move(body));
     for (;;) {
       const RawStatement& raw = raw_[pos_];
@@ -176,14 +177,14 @@ class ProcedureParser {
       if (head == "ELSE") {
         end.Expect("ELSE");
         end.ExpectEnd();
-        stmt.otherwise = ParseBlock({"END IF"});
+        stmt.otherwise = ParseBlock({"END IF"}, "END IF");
         continue;
       }
       end.Expect("ELSEIF");
       ExprPtr next = end.Expression();
       end.Expect("THEN");
       end.ExpectEnd();
-      Block branch = ParseBlock({"ELSEIF", "ELSE", "END IF"});
+      Block branch = ParseBlock({"ELSEIF", "ELSE", "END IF"}, "END IF");
       stmt.branches.emplace_back(std::move(next), std::move(branch));
     }
   }
@@ -198,7 +199,7 @@ class ProcedureParser {
         continue;
       if (ts.AtEnd() || (stopAtElse && ts.IsNext("ELSE")))
         return block;
-      throw BasicError("Syntax error (unexpected " + ts.Peek().spelled + ")");
+      throw BasicError("Syntax error: unexpected " + ts.Peek().spelled);
     }
   }
 
@@ -215,7 +216,7 @@ class ProcedureParser {
       stmt.step = ts.Expression();
     ts.ExpectEnd();
     ++pos_;
-    stmt.body = ParseBlock({"NEXT"});
+    stmt.body = ParseBlock({"NEXT"}, "NEXT");
     const RawStatement& next = raw_[pos_++];
     TokenStream end(next.tokens, 0, next.tokens.size() - 1);
     end.Expect("NEXT");
@@ -242,7 +243,7 @@ class ProcedureParser {
     LoopTest(ts, stmt.preTest, stmt.preCondition);
     ts.ExpectEnd();
     ++pos_;
-    stmt.body = ParseBlock({"LOOP"});
+    stmt.body = ParseBlock({"LOOP"}, "LOOP");
     const RawStatement& loop = raw_[pos_++];
     TokenStream end(loop.tokens, 0, loop.tokens.size() - 1);
     end.Expect("LOOP");
@@ -259,7 +260,7 @@ class ProcedureParser {
     stmt.preCondition = ts.Expression();
     ts.ExpectEnd();
     ++pos_;
-    stmt.body = ParseBlock({"WEND"});
+    stmt.body = ParseBlock({"WEND"}, "WEND");
     const RawStatement& wend = raw_[pos_++];
     TokenStream end(wend.tokens, 0, wend.tokens.size() - 1);
     end.Expect("WEND");
@@ -416,7 +417,7 @@ class ProcedureParser {
           else if (ts.Accept("BF"))
             stmt.box = 2;
           else
-            throw BasicError("Syntax error (B or BF expected)");
+            throw BasicError("Syntax error: B or BF expected");
         }
       }
       return {line, std::move(stmt)};
@@ -573,7 +574,7 @@ class SourceParser {
           if (open) {
             if (head == "END SUB" || head == "END FUNCTION") {
               if ((head == "END SUB") == open->isFunction)
-                throw BasicError("Syntax error (" + head + " does not end this procedure)");
+                throw BasicError("Syntax error: " + head + " does not end this procedure");
               ProcedureParser parser(program_, body, *open);
               open->body = parser.Body();
               body.clear();
@@ -590,9 +591,9 @@ class SourceParser {
       }
     }
     if (open)
-      Fail(open->line, "Syntax error (the procedure has no End)");
+      Fail(open->line, "Syntax error: the procedure has no End");
     if (type)
-      Fail(first_ + count_ - 1, "Syntax error (End Type missing)");
+      Fail(first_ + count_ - 1, "Syntax error: End Type missing");
   }
 
  private:
@@ -676,7 +677,7 @@ class SourceParser {
     decl.line = line;
     ts.Expect("LIB");
     if (ts.Peek().kind != TokenKind::String)
-      throw BasicError("Syntax error (a library name expected)");
+      throw BasicError("Syntax error: a library name expected");
     decl.library = ts.Next().value.text;
     if (ts.Accept("ALIAS"))
       ts.Next();

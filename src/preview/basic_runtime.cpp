@@ -256,8 +256,12 @@ struct Runtime::Impl {
           return OfRank(Rank(v), -ToNumber(v));
         return OfRank(Rank(v), ToNumber(v));
       }
-      case Expr::Kind::Binary:
-        return Binary(e.op, Eval(*e.left, frame), Eval(*e.right, frame));
+      case Expr::Kind::Binary: {
+        // Left before right: the operands may call functions with effects.
+        const Value left = Eval(*e.left, frame);
+        const Value right = Eval(*e.right, frame);
+        return Binary(e.op, left, right);
+      }
     }
     return {};
   }
@@ -312,7 +316,7 @@ struct Runtime::Impl {
       const Expr& arg = *args[i];
       if (arg.kind == Expr::Kind::Missing)
         throw BasicError("Argument not optional");
-      if (!param.byVal && arg.kind == Expr::Kind::Name) {
+      if (!param.byVal && arg.kind == Expr::Kind::Name && !arg.parenthesized) {
         // By reference: a record passed this way is the variable's own, changed in place.
         if (SlotPtr slot = FindSlot(arg, frame, false)) {
           if (param.type.type == ValueType::Record &&
@@ -340,7 +344,7 @@ struct Runtime::Impl {
       if (arg.kind == Expr::Kind::Missing)
         throw BasicError("Argument not optional");
       SlotPtr bound;
-      if (!param.byVal && arg.kind == Expr::Kind::Name) {
+      if (!param.byVal && arg.kind == Expr::Kind::Name && !arg.parenthesized) {
         // By reference: the procedure works on the caller's variable itself.
         SlotPtr slot = FindSlot(arg, caller, false);
         if (slot && !slot->constant &&
@@ -503,8 +507,11 @@ struct Runtime::Impl {
     SurfaceObject& surface = Target(s.object, frame);
     const MethodPoint centre = Point(s.centre, frame);
     const double radius = ToNumber(Eval(*s.radius, frame));
-    surface.Circle(centre, radius, Colour(s.colour, frame), Optional(s.start, frame),
-                   Optional(s.end, frame), Optional(s.aspect, frame));
+    const auto colour = Colour(s.colour, frame);
+    const auto start = Optional(s.start, frame);
+    const auto end = Optional(s.end, frame);
+    const auto aspect = Optional(s.aspect, frame);
+    surface.Circle(centre, radius, colour, start, end, aspect);
     return Flow::Normal;
   }
 

@@ -34,6 +34,7 @@ struct Expr {
   ExprPtr left;
   ExprPtr right;
   std::vector<ExprPtr> args;
+  bool parenthesized = false;  // written in parentheses: passed as a copy, never by reference
 };
 
 struct Stmt;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "preview/conversion_preview.h"
@@ -15,14 +16,20 @@ namespace {
 
 constexpr const char* kLibraryName = "libquorva_preview_png.so";
 
-// The library is looked for beside the running program, then where the build put it; only
-// at these absolute paths, never through the library search path or the current directory.
+// The library is looked for beside the running program, where an installation puts it, then
+// where the build put it: only at these absolute paths, never through the library search
+// path or the current directory.
 std::vector<std::filesystem::path> LibraryCandidates() {
   std::vector<std::filesystem::path> candidates;
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error)
+  if (!error) {
     candidates.push_back(self.parent_path() / kLibraryName);
+#ifdef QUORVA_PREVIEW_INSTALLED_DIR
+    candidates.push_back(self.parent_path().parent_path() / QUORVA_PREVIEW_INSTALLED_DIR /
+                         kLibraryName);
+#endif
+  }
 #ifdef QUORVA_PREVIEW_LIBRARY_DIR
   candidates.push_back(std::filesystem::path(QUORVA_PREVIEW_LIBRARY_DIR) / kLibraryName);
 #endif
@@ -56,6 +63,18 @@ OpenDrawing LoadLibrary(std::string& failure) {
   return nullptr;
 }
 
+// A file that exists at the target and is not a PNG picture is someone's own file: the
+// preview never writes over it.
+bool IsOtherFile(const std::filesystem::path& target) {
+  std::error_code error;
+  if (!std::filesystem::exists(target, error))
+    return false;
+  std::ifstream file(target, std::ios::binary);
+  char signature[8] = {};
+  file.read(signature, sizeof signature);
+  return !file || std::string_view(signature, sizeof signature) != "\x89PNG\r\n\x1a\n";
+}
+
 }  // namespace
 
 bool WriteConversionPreview(Application& app, const std::string& path, std::ostream& err) {
@@ -73,6 +92,11 @@ bool WriteConversionPreview(Application& app, const std::string& path, std::ostr
     return false;
   }
   const std::string target = std::filesystem::absolute(path).string();
+  if (IsOtherFile(target)) {
+    err << "quorva-convert: " << target
+        << " exists and is not a PNG picture; the preview does not replace it\n";
+    return false;
+  }
   if (!drawing->WritePng(*result.pictures, target)) {
     err << "quorva-convert: cannot write the preview to " << target << "\n";
     return false;

@@ -13,7 +13,8 @@ namespace quorva::previewqt {
 // Draws the preview and writes it to path as one PNG (controls, code and difference side by
 // side), then prints "pixel difference: N.NN%" on err. false, after a message on err, when
 // the code could not be interpreted (the message names the line), the drawing library cannot
-// be loaded, or the file cannot be written.
+// be loaded, or the file cannot be written. A file at path that is not a PNG picture is
+// never replaced.
 bool WriteConversionPreview(Application& app, const std::string& path, std::ostream& err);
 
 // For a run that creates the new project: makes the preview just before the new project is

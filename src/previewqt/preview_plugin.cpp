@@ -1,5 +1,6 @@
 // The drawing library that quorva-convert loads for --preview: the Qt canvases and the PNG.
 #include <QGuiApplication>
+#include <cstdio>
 #include <QSaveFile>
 #include <memory>
 
@@ -11,13 +12,28 @@ namespace quorva::previewqt {
 
 namespace {
 
+// Qt's notes about the environment (no runtime directory, no display) are not the batch's
+// business; its errors still reach standard error.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
 class QtPreviewDrawing : public PreviewDrawing {
  public:
   QtPreviewDrawing() {
     // Fonts need a GUI application; a program without one gets an off-screen one for as long
     // as the drawing lives.
-    if (!QGuiApplication::instance())
+    if (!QGuiApplication::instance()) {
+      previousHandler_ = qInstallMessageHandler(QuietMessages);
       application_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+  }
+
+  ~QtPreviewDrawing() override {
+    application_.reset();
+    if (previousHandler_)
+      qInstallMessageHandler(previousHandler_);
   }
 
   preview::CanvasFactory& Canvases() override { return canvases_; }
@@ -41,6 +57,7 @@ class QtPreviewDrawing : public PreviewDrawing {
   char* argvStorage_[4] = {name_, platformOption_, platform_, nullptr};
   int argc_ = 3;
   char** argv_ = argvStorage_;
+  QtMessageHandler previousHandler_ = nullptr;
   std::unique_ptr<QGuiApplication> application_;
   QtCanvasFactory canvases_;
 };
