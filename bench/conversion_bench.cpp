@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "big_form.h"
 #include "conversion/application.h"
-#include "pipeline/execute_conversion.h"
 #include "conversion/picking.h"
+#include "pipeline/execute_conversion.h"
 #include "platform/caching_files.h"
 #include "platform/disk_files.h"
 #include "platform/scripted_dialogs.h"
-#include "big_form.h"
 
 namespace {
 

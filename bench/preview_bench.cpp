@@ -153,14 +153,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
   });
   QGuiApplication qt(argc, argv);
-  const fs::path dir = fs::temp_directory_path() / ("quorva-preview-bench-" +
-                                                    std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("quorva-preview-bench-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string form = quorva::bench::BigForm();
   std::ofstream(dir / "BIG.FRM", std::ios::binary) << form;
   std::ofstream(dir / "BIG.MAK", std::ios::binary) << "BIG.FRM\r\n";
-  const int runs = std::getenv("QUORVA_BENCH_RUNS") ? std::atoi(std::getenv("QUORVA_BENCH_RUNS"))
-                                                    : 20;
+  const int runs =
+      std::getenv("QUORVA_BENCH_RUNS") ? std::atoi(std::getenv("QUORVA_BENCH_RUNS")) : 20;
 
   // One conversion, previewed again and again.
   quorva::DiskFiles disk;
@@ -194,9 +194,10 @@ int main(int argc, char** argv) {
   std::printf("form: %zu controls converted, %zu characters of code, %dx%d pixels\n",
               app.conversion.selectedControls.size(), app.conversion.generatedCode.size(),
               preview.pictures->controls.width, preview.pictures->controls.height);
-  std::printf("preview (read, interpret, draw both, compare): %8.3f ms (best of %d; target "
-              "within 100 ms)\n",
-              best, runs);
+  std::printf(
+      "preview (read, interpret, draw both, compare): %8.3f ms (best of %d; target "
+      "within 100 ms)\n",
+      best, runs);
   std::printf("pixel difference: %.2f%%\n", preview.pictures->difference.share * 100);
   quorva::DeleteTempFiles(app);
 
@@ -214,9 +215,10 @@ int main(int argc, char** argv) {
   std::size_t lines = 0;
   for (const auto& source : all.code)
     lines += source.lines.size();
-  std::printf("all %zu convertible controls at once (%zu lines of code): %8.3f ms (best of %d; target "
-              "within 100 ms), pixel difference %.2f%%\n",
-              all.selectedEntries.size(), lines, bestAll, runs, pictures.difference.share * 100);
+  std::printf(
+      "all %zu convertible controls at once (%zu lines of code): %8.3f ms (best of %d; target "
+      "within 100 ms), pixel difference %.2f%%\n",
+      all.selectedEntries.size(), lines, bestAll, runs, pictures.difference.share * 100);
   parts.clear();
 
   // Whole processes.

@@ -227,9 +227,8 @@ ExprPtr TokenStream::Primary() {
   }
   if (token.kind == TokenKind::Identifier)
     return Postfix();
-  throw BasicError(token.kind == TokenKind::End
-                       ? "Syntax error: an expression expected"
-                       : "Syntax error: unexpected " + token.spelled);
+  throw BasicError(token.kind == TokenKind::End ? "Syntax error: an expression expected"
+                                                : "Syntax error: unexpected " + token.spelled);
 }
 
 ExprPtr TokenStream::Postfix() {

@@ -1,7 +1,7 @@
 // The drawing library that quorva-convert loads for --preview: the Qt canvases and the PNG.
 #include <QGuiApplication>
-#include <cstdio>
 #include <QSaveFile>
+#include <cstdio>
 #include <memory>
 
 #include "previewqt/preview_drawing.h"

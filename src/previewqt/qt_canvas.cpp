@@ -57,7 +57,8 @@ QPainter::CompositionMode ModeOf(RasterOp op) {
     case RasterOp::White:
       return QPainter::RasterOp_SetDestination;
     default:
-      return QPainter::CompositionMode_Source;
+      // Over, not Source: the gaps of a hatched brush leave what lies beneath.
+      return QPainter::CompositionMode_SourceOver;
   }
 }
 
@@ -286,7 +287,7 @@ bool QtCanvas::FloodFill(PixelPoint start, Rgb colour, preview::FloodMode mode,
     return true;
   painter_->save();
   painter_->setClipRegion(QRegion(QBitmap::fromImage(mask)));
-  painter_->setCompositionMode(QPainter::CompositionMode_Source);
+  painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter_->fillRect(area, ToQBrush(brush));
   painter_->restore();
   return true;

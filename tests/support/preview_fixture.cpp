@@ -80,29 +80,4 @@ double DifferencePercent(const preview::ConversionPreview& preview) {
   return preview.pictures ? preview.pictures->difference.share * 100.0 : 100.0;
 }
 
-std::string SmallForm(std::initializer_list<std::string_view> properties,
-                      std::initializer_list<std::string_view> blocks) {
-  std::string text = "VERSION 2.00\r\nBegin Form Form1 \r\n";
-  for (std::string_view line : properties)
-    text += "   " + std::string(line) + "\r\n";
-  for (std::string_view block : blocks)
-    text += std::string(block);
-  return text + "End\r\n";
-}
-
-std::string Block(std::string_view typeAndName, std::initializer_list<std::string_view> lines,
-                  std::string_view children) {
-  std::string text = "   Begin " + std::string(typeAndName) + " \r\n";
-  for (std::string_view line : lines)
-    text += "      " + std::string(line) + "\r\n";
-  text += std::string(children);
-  return text + "   End\r\n";
-}
-
-void ReplaceOnce(std::string& text, std::string_view from, std::string_view to) {
-  const auto at = text.find(from);
-  ASSERT_NE(at, std::string::npos) << "not found: " << from;
-  text.replace(at, from.size(), to);
-}
-
 }  // namespace quorva::testing

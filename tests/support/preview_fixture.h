@@ -9,6 +9,7 @@
 #include "conversion/application.h"
 #include "conversion/main_window.h"
 #include "preview/conversion_preview.h"
+#include "support/preview_forms.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 
@@ -31,16 +32,5 @@ struct PreviewFixture {
 
 // The share of differing pixels in percent; fails the test when there is no picture.
 double DifferencePercent(const preview::ConversionPreview& preview);
-
-// A form named Form1 with the given property lines and control blocks.
-std::string SmallForm(std::initializer_list<std::string_view> properties,
-                      std::initializer_list<std::string_view> blocks);
-
-// A control block: Begin TYPE NAME, the property lines (indented), End.
-std::string Block(std::string_view typeAndName, std::initializer_list<std::string_view> lines,
-                  std::string_view children = {});
-
-// Replaces the first occurrence of from in text; fails the test when it is not there.
-void ReplaceOnce(std::string& text, std::string_view from, std::string_view to);
 
 }  // namespace quorva::testing

@@ -82,8 +82,7 @@ void RecordingCanvas::SetPixel(PixelPoint at, Rgb colour, RasterOp op) {
 Rgb RecordingCanvas::Pixel(PixelPoint) const {
   return 0;
 }
-bool RecordingCanvas::FloodFill(PixelPoint start, Rgb colour, FloodMode mode,
-                                const Brush& brush) {
+bool RecordingCanvas::FloodFill(PixelPoint start, Rgb colour, FloodMode mode, const Brush& brush) {
   log.push_back("FloodFill " + std::to_string(start.x) + "," + std::to_string(start.y) + " " +
                 ColourText(colour) + (mode == FloodMode::Border ? " border " : " surface ") +
                 BrushText(brush));
@@ -95,12 +94,12 @@ FontMetrics RecordingCanvas::Metrics(const FontSpec&) {
 int RecordingCanvas::TextWidth(const FontSpec&, std::string_view text) {
   return 6 * static_cast<int>(text.size());
 }
-void RecordingCanvas::Text(const FontSpec& font, PixelPoint at, std::string_view text,
-                           Rgb colour, std::optional<Rgb> background) {
+void RecordingCanvas::Text(const FontSpec& font, PixelPoint at, std::string_view text, Rgb colour,
+                           std::optional<Rgb> background) {
   log.push_back("Text " + std::to_string(at.x) + "," + std::to_string(at.y) + " \"" +
                 std::string(text) + "\" " + ColourText(colour) +
-                (background ? " on " + ColourText(*background) : std::string()) + " " +
-                font.name + " " + std::to_string(font.pixelSize) + (font.bold ? " bold" : "") +
+                (background ? " on " + ColourText(*background) : std::string()) + " " + font.name +
+                " " + std::to_string(font.pixelSize) + (font.bold ? " bold" : "") +
                 (font.italic ? " italic" : ""));
 }
 void RecordingCanvas::Draw(const PixelCanvas&, PixelPoint at) {

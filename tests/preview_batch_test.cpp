@@ -1,0 +1,115 @@
+// quorva-convert --preview as a program: the PNG, the figure on standard error, the exit
+// status when the code cannot be interpreted, and no Qt loaded without it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <algorithm>
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "support/preview_forms.h"
+#include "support/temp_dir.h"
+
+namespace quorva {
+namespace {
+
+using testing::Block;
+using testing::SmallForm;
+using testing::TempDir;
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs quorva-convert on a project of one form in a temporary directory.
+struct Project {
+  TempDir dir;
+
+  explicit Project(const std::string& form) {
+    dir.Write("FORM1.FRM", form);
+    dir.Write("PROJECT.MAK", "FORM1.FRM\r\n");
+  }
+
+  Outcome Convert(const std::string& arguments) const {
+    const std::string command = std::string(QUORVA_CONVERT_PATH) + " '" + dir.Path() +
+                                "PROJECT.MAK' --controls all " + arguments + " >'" + dir.Path() +
+                                "out.txt' 2>'" + dir.Path() + "err.txt'";
+    Outcome run;
+    run.status = WEXITSTATUS(std::system(command.c_str()));
+    run.out = dir.Read("out.txt");
+    run.err = dir.Read("err.txt");
+    return run;
+  }
+};
+
+const std::string kPng = "\x89PNG\r\n\x1a\n";
+
+TEST(PreviewBatch, WritesThePictureAndPrintsTheDifference) {
+  Project project(SmallForm(
+      {"ClientHeight = 900", "ClientWidth = 3000"},
+      {Block("Label Label1",
+             {"Caption = \"Hi\"", "Height = 255", "Left = 120", "Top = 120", "Width = 1200"}),
+       Block("Line Line1", {"X1 = 120", "X2 = 2800", "Y1 = 720", "Y2 = 720"})}));
+  const Outcome run = project.Convert("--preview '" + project.dir.Path() + "sheet.png'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(
+      std::regex_search(run.err, std::regex("(^|\n)pixel difference: [0-9]+\\.[0-9][0-9]%\n")))
+      << run.err;
+  // The code is printed as without --preview.
+  EXPECT_NE(run.out.find("\tForm1.Print \"Hi\" 'display design-time caption\n"), std::string::npos);
+  EXPECT_EQ(project.dir.Read("sheet.png").substr(0, 8), kPng);
+}
+
+TEST(PreviewBatch, CodeThatCannotRunEndsWithItsLineAndNoPicture) {
+  // 40,000 pixels across: the paint routine's Pixels% cannot hold the form's width.
+  Project project(
+      SmallForm({"ClientHeight = 15", "ClientWidth = 600000"},
+                {Block("Label Label1", {"Caption = \"Wrapped\"", "Height = 15", "Left = 0",
+                                        "Top = 0", "Width = 1200", "WordWrap = -1 'True"})}));
+  const Outcome run = project.Convert("--preview '" + project.dir.Path() + "sheet.png'");
+  EXPECT_EQ(run.status, 1);
+  // The line as the printed code numbers it.
+  const std::string statement =
+      "Pixels% = Form1.ScaleWidth 'get total number of Pixels in usable width of Form";
+  const std::size_t at = run.out.find("\t" + statement);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  const auto line = std::count(run.out.begin(), run.out.begin() + static_cast<long>(at), '\n') + 1;
+  EXPECT_NE(
+      run.err.find("quorva-convert: the generated code could not be interpreted: line " +
+                   std::to_string(line) + " of the generated code: " + statement + ": Overflow\n"),
+      std::string::npos)
+      << run.err;
+  EXPECT_EQ(project.dir.Read("sheet.png"), "");
+}
+
+TEST(PreviewBatch, NeverWritesOverAFileThatIsNotAPicture) {
+  Project project(
+      SmallForm({}, {Block("Line Line1", {"X1 = 120", "X2 = 960", "Y1 = 600", "Y2 = 600"})}));
+  const std::string form = project.dir.Read("FORM1.FRM");
+  const Outcome run = project.Convert("--preview '" + project.dir.Path() + "FORM1.FRM'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("FORM1.FRM exists and is not a PNG picture; the preview does not "
+                         "replace it\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(project.dir.Read("FORM1.FRM"), form);
+}
+
+TEST(PreviewBatch, QuorvaConvertLinksNoQt) {
+  // The drawing is in a library opened for --preview only.
+  FILE* pipe = ::popen(("ldd " + std::string(QUORVA_CONVERT_PATH)).c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string libraries;
+  char buffer[4096];
+  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+    libraries.append(buffer, n);
+  EXPECT_EQ(::pclose(pipe), 0);
+  EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
+  EXPECT_EQ(libraries.find("libQt6"), std::string::npos) << libraries;
+}
+
+}  // namespace
+}  // namespace quorva
