@@ -2,7 +2,7 @@
 # configure and build into a build directory.
 
 # The Debian packages the build and the tests need.
-QUORVA_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev libgl-dev fonts-dejavu-core libxdo-dev libx11-dev xvfb)
+QUORVA_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev libgl-dev fonts-dejavu-core libxdo-dev libx11-dev xvfb libfontconfig-dev)
 # The help (Qt Help with its generator and SQLite driver) and the desktop files (icons drawn
 # from SVG; the desktop entry and the manual page checked).
 QUORVA_PACKAGES+=(qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite librsvg2-bin desktop-file-utils groff-base)
