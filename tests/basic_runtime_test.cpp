@@ -232,5 +232,37 @@ TEST(BasicRuntime, DrawTextMeasuresIntoTheRectPassedByReference) {
   EXPECT_EQ(h.canvas.log, expected);
 }
 
+TEST(BasicRuntime, PensBrushesAndTheBackgroundModeOfTheDeviceContext) {
+  InterpreterHarness h;
+  h.Load({
+      "Declare Function RoundRect% Lib \"GDI\" (ByVal hDC%, ByVal X1%, ByVal Y1%, ByVal X2%, "
+      "ByVal Y2%, ByVal X3%, ByVal Y3%)",
+      "Declare Function SetBkMode% Lib \"GDI\" (ByVal hDC%, ByVal nBkMode%)",
+      "Declare Function CreatePen% Lib \"GDI\" (ByVal nPenStyle%, ByVal nWidth%, ByVal "
+      "crColor&)",
+      "Declare Function SelectObject% Lib \"GDI\" (ByVal hDC%, ByVal hObject%)",
+      "Declare Function SetTextColor& Lib \"GDI\" (ByVal hDC%, ByVal crColor&)",
+      "Sub Paint ()",
+      "\tForm1.FillStyle = 0: Form1.FillColor = &H0000FF00&",
+      "\tp% = CreatePen%(0, 2, &H000000FF&)",
+      "\told% = SelectObject%(Form1.hDC, p%)",
+      "\tdi% = RoundRect%(Form1.hDC, 10, 10, 50, 30, 8, 8)",
+      "\tdi% = SetBkMode%(Form1.hDC, 2)",
+      "\tc& = SetTextColor&(Form1.hDC, &H00FF0000&)",
+      "\tDim r As RECT: r.left = 0: r.top = 40: r.right = 60: r.bottom = 50",
+      "\tdi% = DrawText%(Form1.hDC, \"x\", 1, r, 0)",
+      "End Sub",
+  });
+  h.Run("Paint");
+  // The selected pen, the brush of FillStyle and FillColor; opaque text on the BackColor.
+  const std::vector<std::string> expected = {
+      "RoundRect 10,10-50,30 8x8 pen #FF0000 w2 s0 brush 0 #00FF00",
+      "Clip 0,40-60,50",
+      "Text 0,40 \"x\" #0000FF on #FFFFFF MS Sans Serif 11 bold",
+      "Clip none",
+  };
+  EXPECT_EQ(h.canvas.log, expected);
+}
+
 }  // namespace
 }  // namespace quorva

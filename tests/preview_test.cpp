@@ -208,9 +208,9 @@ std::vector<Family> Families() {
        }),
        // Measured 3.80%.
        4.75,
-       "the rounded figure's geometry: its start point lies 45 twips above and its bottom 90 "
-       "twips above the control's, and its right side 45 twips inside, so the figure is drawn "
-       "three pixels high and short"});
+       "the rounded figure's geometry: its top lies 45 twips above the control's, its bottom "
+       "90 twips and its right side 45 twips inside the control's, so the code's figure is "
+       "three pixels higher and narrower and six pixels shorter"});
   families.push_back(
       {"three_d_frames",
        FormWith({
