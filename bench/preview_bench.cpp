@@ -191,9 +191,11 @@ int main(int argc, char** argv) {
     std::printf("the preview failed: %s\n", preview.error.c_str());
     return 1;
   }
-  std::printf("form: %zu controls converted, %zu characters of code, %dx%d pixels\n",
-              app.conversion.selectedControls.size(), app.conversion.generatedCode.size(),
-              preview.pictures->controls.width, preview.pictures->controls.height);
+  std::printf(
+      "form: %zu controls converted (the conversion stops at 55,000 characters of "
+      "code), %zu characters of code, %dx%d pixels\n",
+      app.conversion.selectedControls.size(), app.conversion.generatedCode.size(),
+      preview.pictures->controls.width, preview.pictures->controls.height);
   std::printf(
       "preview (read, interpret, draw both, compare): %8.3f ms (best of %d; target "
       "within 100 ms)\n",

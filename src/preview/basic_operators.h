@@ -9,7 +9,8 @@
 
 namespace quorva::preview {
 
-// op is "+", "-", "*", "/", "\\", "MOD", "^", "&", a comparison or AND, OR, XOR, EQV, IMP.
+// op is "+", "-", "*", "/", "\" (whole-number division), "MOD", "^", "&", a comparison, or
+// AND, OR, XOR, EQV, IMP.
 // Throws BasicError ("Overflow", "Division by zero", "Type mismatch").
 Value ApplyBinary(const std::string& op, const Value& a, const Value& b);
 
