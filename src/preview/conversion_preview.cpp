@@ -70,8 +70,12 @@ PreviewInput ConversionPreviewInput(Application& app, const std::vector<CaptionC
   Files& files = app.platform.files;
   PreviewInput input;
   input.formLines = ReadLinesOrEmpty(files, state.workFormFile);
-  if (input.formLines.empty())
-    input.formLines = ReadLinesOrEmpty(files, app.project.projectDir + app.project.formFile);
+  if (input.formLines.empty()) {
+    const std::string form = app.project.projectDir + app.project.formFile;
+    input.formLines = ReadLinesOrEmpty(files, form);
+    if (input.formLines.empty())
+      throw CodeError("the form file " + form + " cannot be read");
+  }
   input.selectedEntries = state.selectedControls;
   input.twipsPerPixel = app.twipsPerPixel;
   input.threeDAllLabels = app.settings.threeDAllLabels;

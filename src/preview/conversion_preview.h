@@ -26,7 +26,8 @@ struct ConversionPreview {
 // declarations, the generated code (with the support routines the form already had), the
 // caption functions, the 3D routine, the Reposition procedures and a Form_Paint calling the
 // paint and 3D routines. Reads the conversion's temporary files through the platform.
-// Throws CodeError for a change of a label that was not converted.
+// Throws CodeError for a form that cannot be read or a change of a label that was not
+// converted.
 PreviewInput ConversionPreviewInput(Application& app, const std::vector<CaptionChange>& changes);
 
 // Draws the preview of the conversion just executed. Nothing is shown to the user.
