@@ -40,8 +40,7 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
   PassOutput out(output);
   std::string routine;
   std::string line;
-  for (std::size_t position = input.Position(); input.ReadLine(line);
-       position = input.Position()) {
+  for (std::size_t position = input.Position(); input.ReadLine(line); position = input.Position()) {
     if (IsRoutineHeader(line)) {
       routine = line;
       out.Line(line);
@@ -71,8 +70,7 @@ bool AddDimDi(Dialogs& dialogs, LineReader& input, OutputFile& output, DiRoutine
   PassOutput out(output);
   std::string line;
   std::size_t added = 0;
-  for (std::size_t position = input.Position(); input.ReadLine(line);
-       position = input.Position()) {
+  for (std::size_t position = input.Position(); input.ReadLine(line); position = input.Position()) {
     out.Line(line);
     const bool userLine = copied == nullptr || copied->IsCopied(position + added);
     if (userLine && IsRoutineHeader(line) && routines.contains(line)) {

@@ -16,8 +16,8 @@ class CopiedLines {
   void Append(bool copied, std::size_t count) { copied_.insert(copied_.end(), count, copied); }
   // Marks a generated line inserted before the line at position (at the end when past it).
   void InsertGenerated(std::size_t position) {
-    copied_.insert(copied_.begin() + static_cast<std::ptrdiff_t>(std::min(position, copied_.size())),
-                   false);
+    copied_.insert(
+        copied_.begin() + static_cast<std::ptrdiff_t>(std::min(position, copied_.size())), false);
   }
   // True for a copied line; lines past the end were not written by the new form writer.
   bool IsCopied(std::size_t line) const { return line < copied_.size() && copied_[line]; }

@@ -199,8 +199,7 @@ bool WriteNewFormFile(Application& app, const std::string& newFormPath, CopiedLi
   }
   NewFormOutput out(dialogs, std::move(output.value), copied);
   // The chosen form may end its lines with CR LF, CR or LF alone.
-  FileResult<LineReader> form =
-      OpenForInput(files, app.project.projectDir + app.project.formFile);
+  FileResult<LineReader> form = OpenForInput(files, app.project.projectDir + app.project.formFile);
   if (!form.ok()) {
     ShowNewFormFailure(dialogs, form.error, NewFormPart::Form);
     return false;

@@ -79,8 +79,7 @@ struct Reach {
 
 // True when the name at [start, end) of the line, an identifier in code, is a removed
 // control as reach sees it.
-bool ReachesControl(std::string_view line, std::size_t start, std::size_t end,
-                    const Reach& reach) {
+bool ReachesControl(std::string_view line, std::size_t start, std::size_t end, const Reach& reach) {
   if (end < line.size() && IsIdentifierOrSuffixChar(line[end]))
     return false;  // a type suffix makes another identifier
   if (start == 0 || (line[start - 1] != '.' && line[start - 1] != '!'))
@@ -194,8 +193,7 @@ std::vector<std::string> FindRemainingReferences(Application& app, const std::st
   if (!formName.empty() && formName.back() == '.')
     formName.pop_back();
   Reach reach{UCase(formName), true};
-  ScanLines(formLines, description, copied, removed, reach, DisplayName(newFormPath, dir),
-            records);
+  ScanLines(formLines, description, copied, removed, reach, DisplayName(newFormPath, dir), records);
   if (newProjectPath.empty())
     return records;
 
