@@ -86,7 +86,12 @@ std::string NumberText(double value, Digits digits) {
     return " 0";
   const int significant = static_cast<int>(digits);
   const Decimal d = ToDecimal(std::fabs(value), significant);
-  const bool fixed = d.exponent >= -4 && d.exponent < significant;
+  // Str$ writes the fixed form when it takes no more digit places than the type has
+  // significant digits, the zeros after the point included; the exponent form otherwise.
+  const int places = d.exponent >= 0
+                         ? d.exponent + 1
+                         : -d.exponent - 1 + static_cast<int>(d.digits.size());
+  const bool fixed = places <= significant;
   return (value < 0 ? "-" : " ") + (fixed ? FixedForm(d) : ExponentForm(d));
 }
 
