@@ -29,7 +29,23 @@ FileResult<std::unique_ptr<OutputFile>> CachingFiles::OpenOutput(const std::stri
 
 FileError CachingFiles::CopyFile(const std::string& from, const std::string& to) {
   Forget(to);
-  return Inner().CopyFile(from, to);
+  const FileError error = Inner().CopyFile(from, to);
+  if (error != FileError::None)
+    return error;
+  // The copy holds the source's bytes: what was kept of the source is the copy's too, so a
+  // work copy made from a file just read is not read again.
+  const std::string source = Inner().ActualPath(from);
+  const std::string target = Inner().ActualPath(to);
+  if (source == target)
+    return error;
+  std::vector<std::pair<Key, LineReader>> copies;
+  for (const auto& [key, lines] : kept_) {
+    if (key.first == source)
+      copies.emplace_back(Key{target, key.second}, lines);
+  }
+  for (auto& [key, lines] : copies)
+    kept_.insert_or_assign(std::move(key), std::move(lines));
+  return error;
 }
 
 FileError CachingFiles::RemoveFile(const std::string& path) {

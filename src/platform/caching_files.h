@@ -1,9 +1,11 @@
 // Files that keep the lines of the text files read, so that a step that looks at one file in
-// several ways reads it once. Anything written through them drops what was kept.
+// several ways reads it once. Anything written through them drops what was kept of the file
+// written; a copy keeps what was kept of its source.
 #pragma once
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/forwarding_files.h"
 
@@ -30,7 +32,8 @@ class CachingFiles : public ForwardingFiles {
   void Forget(const std::string& path);
 
   // Keyed by the path as it is on disk and the splitting rule.
-  std::map<std::pair<std::string, Lines (*)(std::string_view)>, LineReader> kept_;
+  using Key = std::pair<std::string, Lines (*)(std::string_view)>;
+  std::map<Key, LineReader> kept_;
 };
 
 }  // namespace quorva

@@ -188,6 +188,19 @@ class DiskOutputFile final : public OutputFile {
 }  // namespace
 
 std::string DiskFiles::ActualPath(const std::string& path) {
+  // A path that exists as given matches exactly at every component; a new file in an existing
+  // directory needs only its own name looked up.
+  if (EntryExists(path))
+    return path;
+  const std::size_t lastSlash = path.rfind('/');
+  if (lastSlash != std::string::npos && lastSlash + 1 < path.size()) {
+    const std::string parent = lastSlash == 0 ? std::string("/") : path.substr(0, lastSlash);
+    const std::string_view name(path.data() + lastSlash + 1, path.size() - lastSlash - 1);
+    if (name != "." && name != ".." && IsDirectoryOnDisk(parent)) {
+      const std::string found = FindIgnoringCase(parent, name);
+      return path.substr(0, lastSlash + 1) + (found.empty() ? std::string(name) : found);
+    }
+  }
   std::string result;    // the components resolved so far, each followed by its "/"
   bool missing = false;  // a component matched nothing, so nothing below it exists
   std::size_t begin = 0;
