@@ -99,7 +99,7 @@ void AppendElementBlock(std::string& text, const FormLines& form, const std::str
     if (Trim(ControlIndexSuffix(block)) == indexPart) {
       text += Trim(form.LineAt(i)) + indexPart + "\r\n";
       for (std::size_t j = i + 1; j < end; ++j)
-        text += form.LineAt(j) + "\r\n";
+        text += std::string(form.LineAt(j)) + "\r\n";
       return;
     }
     i = end - 1;  // the block read is passed over

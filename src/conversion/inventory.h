@@ -27,8 +27,8 @@ class FormLines {
 
   // A reader over the lines; copies share them.
   const LineReader& Reader() const { return lines_; }
-  const std::string& LineAt(std::size_t position) const { return lines_.AllLines()[position]; }
-  std::size_t Size() const { return lines_.AllLines().size(); }
+  std::string_view LineAt(std::size_t position) const { return lines_.LineAt(position); }
+  std::size_t Size() const { return lines_.LineCount(); }
   Kind KindAt(std::size_t position) const;
   // The position of the first Begin, End or Sub line at or after from; Size() when none is.
   // Walks that skip the other lines see what a walk over every line sees.

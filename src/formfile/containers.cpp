@@ -13,7 +13,7 @@ std::vector<std::string> ScanContainers(Platform& platform, const std::string& f
   const LineReader form = OpenFormFileOrEnd(platform, formPath);
   std::string openBlock;  // the last Begin line seen, while no End has closed it
   std::string openIndex;
-  for (const std::string& line : form.AllLines()) {
+  for (const std::string_view line : form.LineViews()) {
     const std::string_view trimmed = TrimView(line);
     if (StartsWithIgnoreCase(trimmed, "BEGIN") && !StartsWithIgnoreCase(trimmed, "BEGIN FORM")) {
       if (!openBlock.empty()) {

@@ -9,7 +9,7 @@ namespace quorva {
 ExistingRoutines ScanExistingRoutines(Platform& platform, const std::string& formPath) {
   const LineReader form = OpenFormFileOrEnd(platform, formPath);
   ExistingRoutines found;
-  for (const std::string& line : form.AllLines()) {
+  for (const std::string_view line : form.LineViews()) {
     const std::string_view trimmed = TrimView(line);
     if (!StartsWithIgnoreCase(trimmed, "SUB ") && !StartsWithIgnoreCase(trimmed, "FUNCTION "))
       continue;

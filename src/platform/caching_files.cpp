@@ -1,21 +1,42 @@
 #include "platform/caching_files.h"
 
+#include <algorithm>
+
+#include "basic/text.h"
+
 namespace quorva {
 
+namespace {
+
+// The last component of a path.
+std::string_view FileName(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
 void CachingFiles::Forget(const std::string& path) {
+  // Only a kept file of the same name, ignoring case, can be the one at path: the look-up on
+  // disk is left out for the others.
+  const std::string_view name = FileName(path);
+  if (std::none_of(kept_.begin(), kept_.end(), [&](const auto& kept) {
+        return EqualsIgnoreCase(FileName(kept.first.first), name);
+      })) {
+    return;
+  }
   const std::string actual = Inner().ActualPath(path);
   std::erase_if(kept_, [&](const auto& kept) { return kept.first.first == actual; });
 }
 
-FileResult<LineReader> CachingFiles::ReadLines(const std::string& path,
-                                               Lines (*split)(std::string_view)) {
-  const auto key = std::make_pair(Inner().ActualPath(path), split);
+FileResult<LineReader> CachingFiles::ReadLines(const std::string& path, LineEnds ends) {
+  const auto key = std::make_pair(Inner().ActualPath(path), ends);
   if (const auto kept = kept_.find(key); kept != kept_.end()) {
     LineReader reader = kept->second;
     reader.Rewind();
     return {std::move(reader), FileError::None};
   }
-  FileResult<LineReader> read = Inner().ReadLines(path, split);
+  FileResult<LineReader> read = Inner().ReadLines(path, ends);
   if (read.ok())
     kept_.emplace(key, read.value);
   return read;

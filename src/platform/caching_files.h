@@ -15,8 +15,7 @@ class CachingFiles : public ForwardingFiles {
  public:
   explicit CachingFiles(Files& files) : ForwardingFiles(files) {}
 
-  FileResult<LineReader> ReadLines(const std::string& path,
-                                   Lines (*split)(std::string_view)) override;
+  FileResult<LineReader> ReadLines(const std::string& path, LineEnds ends) override;
   void ForgetReads() override { kept_.clear(); }
 
   FileResult<std::unique_ptr<OutputFile>> OpenOutput(const std::string& path,
@@ -32,7 +31,7 @@ class CachingFiles : public ForwardingFiles {
   void Forget(const std::string& path);
 
   // Keyed by the path as it is on disk and the splitting rule.
-  using Key = std::pair<std::string, Lines (*)(std::string_view)>;
+  using Key = std::pair<std::string, LineEnds>;
   std::map<Key, LineReader> kept_;
 };
 
