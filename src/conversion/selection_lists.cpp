@@ -29,8 +29,8 @@ void RemoveShared(std::vector<std::string>& list, std::optional<std::size_t>& cu
                   const std::vector<std::string>& other) {
   // Both lists are kept sorted: a binary search answers a look-up, and one walk along the
   // other list answers them all in order.
-  const bool sorted = std::is_sorted(other.begin(), other.end()) &&
-                      std::is_sorted(list.begin(), list.end());
+  const bool sorted =
+      std::is_sorted(other.begin(), other.end()) && std::is_sorted(list.begin(), list.end());
   const auto inOther = [&other, sorted](const std::string& entry) {
     return sorted ? std::binary_search(other.begin(), other.end(), entry)
                   : std::find(other.begin(), other.end(), entry) != other.end();
