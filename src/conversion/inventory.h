@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "conversion/application.h"
@@ -39,6 +40,9 @@ class FormLines {
   // The position of the first line inside the container's block (after its Index line for an
   // array element), or nothing when there is no such block; looked up once per entry.
   std::optional<std::size_t> BlockStart(const std::string& container);
+  // The depth, inside the block whose first line is at start, of the first Begin line whose
+  // BeginRest is rest; nothing when the block ends first. Each block is walked once.
+  std::optional<int> FirstDepth(std::size_t start, std::string_view rest);
 
  private:
   LineReader lines_;
@@ -47,6 +51,7 @@ class FormLines {
   mutable std::vector<std::size_t> marked_;  // positions of those not Other, ascending
   mutable std::size_t hint_ = 0;             // index in marked_ of the last one returned
   std::map<std::string, std::optional<std::size_t>> blockStarts_;
+  std::map<std::size_t, std::unordered_map<std::string_view, int>> firstDepths_;
 };
 
 // Builds the inventory of the picked form (projectDir + formFile), whose containers and work
