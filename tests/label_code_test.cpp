@@ -488,10 +488,10 @@ TEST(DrawTextLabel, UserScaleSurfacesEachGetTheirOwnFactor) {
     ConversionFixture f;
     f.PickForm(form);
     f.Convert({"Label Picture1.Label1", "Label lblTitle"});
-    EXPECT_EQ(f.app.conversion.generatedCode,
-              PaintRoutine("Form1", FormHeader("Form1") + replacesBoxed +
-                                        PictureBoxBlock("Picture1") + boxed + replacesTitle +
-                                        formScale + title));
+    EXPECT_EQ(
+        f.app.conversion.generatedCode,
+        PaintRoutine("Form1", FormHeader("Form1") + replacesBoxed + PictureBoxBlock("Picture1") +
+                                  boxed + replacesTitle + formScale + title));
   }
 }
 
