@@ -11,7 +11,7 @@ std::string Property(int depth, const std::string& name, const std::string& valu
   return line + "=   " + value + "\r\n";
 }
 
-void Control(std::string& form, int depth, int n, int box) {
+void Control(std::string& form, int depth, int n) {
   const std::string pad(static_cast<std::size_t>(depth) * 3, ' ');
   const int top = 60 + (n % 10) * 30;
   switch (n % 4) {
@@ -45,13 +45,12 @@ void Control(std::string& form, int depth, int n, int box) {
       form += Property(depth + 1, "Width", "400");
       break;
   }
-  (void)box;
   form += pad + "End\r\n";
 }
 
 }  // namespace
 
-std::string BigForm() {
+std::string BigForm(int codeLines) {
   std::string form = "VERSION 2.00\r\nBegin Form Form1 \r\n";
   form += Property(1, "Caption", "\"Big\"");
   form += Property(1, "ClientHeight", "6000");
@@ -71,14 +70,14 @@ std::string BigForm() {
     form += Property(2, "Top", "120");
     form += Property(2, "Width", "1200");
     for (int i = 0; i < 4; ++i)
-      Control(form, 2, ++n, box);
+      Control(form, 2, ++n);
     form += "   End\r\n";
   }
   // Five more on the form itself: 255 in all.
   for (int i = 0; i < 5; ++i)
-    Control(form, 1, ++n, 0);
+    Control(form, 1, ++n);
   form += "End\r\nOption Explicit\r\n\r\n";
-  for (int line = 0; form.size() < 1 || line < 20000; ++line) {
+  for (int line = 0; line < codeLines; ++line) {
     if (line % 20 == 0)
       form += "Sub Routine" + std::to_string(line) + " ()\r\n";
     else if (line % 20 == 19)

@@ -1,12 +1,13 @@
-// The benchmarks' form: Visual Basic's limit of 255 controls (50 picture boxes holding four
-// labels, lines and shapes each, five more on the form) with a 20,000-line code section.
+// The benchmarks' form: Visual Basic's limit of 255 controls, 50 of them picture boxes holding
+// four labels, lines and shapes each, and a code section of the given number of lines that
+// sets the labels' captions.
 #pragma once
 
 #include <string>
 
 namespace quorva::bench {
 
-// The form file's text, with CR LF line ends.
-std::string BigForm();
+// The form file's text, lines ending in CR LF; its form is named Form1.
+std::string BigForm(int codeLines);
 
 }  // namespace quorva::bench

@@ -48,7 +48,7 @@ double Milliseconds(Clock::duration d) {
 int main() {
   const fs::path dir = fs::temp_directory_path() / ("quorva-bench-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  const std::string form = quorva::bench::BigForm();
+  const std::string form = quorva::bench::BigForm(20000);
   {
     std::ofstream(dir / "BIG.FRM", std::ios::binary) << form;
     std::ofstream(dir / "BIG.MAK", std::ios::binary) << "BIG.FRM\r\n";
@@ -100,6 +100,7 @@ int main() {
   std::printf("plain read of the form file (lines): %8.3f ms\n", bestRead);
   std::printf("PickForm + ExecuteConversion:       %8.3f ms (best of %d; target under 50 ms)\n",
               best, kRuns);
-  std::printf("ratio to the plain read:            %8.1f (target within 10)\n", best / bestRead);
+  std::printf("ratio to the plain read:            %8.1f (the whole process: process_bench)\n",
+              best / bestRead);
   return 0;
 }

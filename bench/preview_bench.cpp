@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
   const fs::path dir =
       fs::temp_directory_path() / ("quorva-preview-bench-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  const std::string form = quorva::bench::BigForm();
+  const std::string form = quorva::bench::BigForm(20000);
   std::ofstream(dir / "BIG.FRM", std::ios::binary) << form;
   std::ofstream(dir / "BIG.MAK", std::ios::binary) << "BIG.FRM\r\n";
   const int runs =

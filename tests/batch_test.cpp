@@ -418,6 +418,38 @@ TEST(Batch, BlanksInABeginLineDoNotHideTheControl) {
   EXPECT_EQ(newForm.find("Begin Label"), std::string::npos) << newForm;
 }
 
+// The lines the rewriting could not turn into calls follow the new project's messages, one a
+// line; without the rewriting the caption assignment is among them.
+TEST(Batch, ListsTheLinesLeftToReworkAfterTheNewProjectsMessages) {
+  struct Case {
+    std::vector<std::string> flags;
+    std::string listing;
+  };
+  const Case cases[] = {
+      {{}, "TINY0.FRM:13: Label1.Visible = False\nTINY.BAS:2: Form1.Line1.Visible = 0\n"},
+      {{"--no-caption-rewrite"},
+       "TINY0.FRM:9: Label1.Caption = \"Hello\"\nTINY0.FRM:12: Label1.Visible = False\n"
+       "TINY.BAS:2: Form1.Line1.Visible = 0\n"},
+  };
+  for (const Case& c : cases) {
+    TinyProject project;
+    project.dir.Write("TINY.FRM", kTinyForm + FormText({"Sub Form_Click ()",
+                                                        "    Label1.Visible = False", "End Sub"}));
+    project.dir.Write("TINY.BAS",
+                      FormText({"Sub Show ()", "\tForm1.Line1.Visible = 0", "End Sub"}));
+    std::vector<std::string> args = {project.Mak(), "--new-project"};
+    args.insert(args.end(), c.flags.begin(), c.flags.end());
+    const BatchRun run = Convert(args);
+    EXPECT_EQ(run.status, 0);
+    ASSERT_GE(run.err.size(), c.listing.size());
+    EXPECT_EQ(run.err.substr(run.err.size() - c.listing.size()), c.listing);
+    std::string messages = run.err.substr(0, run.err.size() - c.listing.size());
+    while (messages.ends_with('\n'))
+      messages.pop_back();
+    EXPECT_TRUE(messages.ends_with("TINY0.MAK is what you need to load.")) << run.err;
+  }
+}
+
 TEST(Batch, UsageErrors) {
   TinyProject project;
   struct Case {

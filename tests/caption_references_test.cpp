@@ -9,6 +9,7 @@
 #include "basic/text.h"
 #include "rewrite/caption_line_rewrite.h"
 #include "rewrite/caption_passes.h"
+#include "rewrite/new_form.h"
 #include "support/conversion_fixture.h"
 
 namespace quorva {
@@ -84,6 +85,28 @@ TEST(CaptionReferencesTest, RewritesLines) {
       {"\t\t\t' Label1.Caption = x", "\t\t\t' Label1.Caption = x", false},
       {"\tx = 1: Rem Label1 = y", "\tx = 1: Rem Label1 = y", false},
       {"\tx = Label3.Caption", "\tx = Label3.Caption", false},
+      // A type suffix makes another identifier.
+      {"\tDim Label1$", "\tDim Label1$", false},
+      {"\tLabel1% = 3", "\tLabel1% = 3", false},
+      {"\tx = Label1& + Label1 + Label1!", "\tx = Label1& + " + r1 + " + Label1!", false},
+      {"\tf Label1#, (Label1@)", "\tf Label1#, (Label1@)", false},
+      // Other properties, methods and qualified names cannot become caption calls: such a line
+      // stays as it is, also where it holds a caption reference too.
+      {"\tLabel1.Left = List1.Left + 60", "\tLabel1.Left = List1.Left + 60", false},
+      {"\tLabel1.Visible = False", "\tLabel1.Visible = False", false},
+      {"\tLabel1.Move 0, 0", "\tLabel1.Move 0, 0", false},
+      {"\tlabel1.FontBold = True", "\tlabel1.FontBold = True", false},
+      {"\tLabel1.Captions = 1", "\tLabel1.Captions = 1", false},
+      {"\tLabel2(3).Top = 0", "\tLabel2(3).Top = 0", false},
+      {"\tLabel1.Caption = \"a\": Label1.Visible = True",
+       "\tLabel1.Caption = \"a\": Label1.Visible = True", false},
+      {"\tx = Label10.Caption + Label1.Width", "\tx = Label10.Caption + Label1.Width", false},
+      {"\tMe!Label1.Caption = \"x\"", "\tMe!Label1.Caption = \"x\"", false},
+      {"\tForm1.Label1 = Label1", "\tForm1.Label1 = Label1", false},
+      {"\tx = Data1.Recordset!Label1", "\tx = Data1.Recordset!Label1", false},
+      // Mentioned only in a string or a comment, another property is no obstacle.
+      {"\tLabel1 = \"Label1.Left\" 'Label1.Top",
+       "\tdi$ = qVLabel1_Caption$(\"Label1.Left\") 'Label1.Top", true},
   };
   ScriptedDialogs dialogs;
   const std::vector<CaptionLabel> labels = Labels();
@@ -137,6 +160,10 @@ TEST(CaptionReferencesTest, ReplaceFirstFromReplacesTheFirstMatchAtOrAfterStart)
 TEST(CaptionReferencesTest, RecognisesHeadersAndCommentLines) {
   EXPECT_TRUE(IsRoutineHeader("  sub Foo (A As Integer, B As String)"));
   EXPECT_TRUE(IsRoutineHeader("Function Bar () As String"));
+  EXPECT_TRUE(IsRoutineHeader("Static Sub Baz ()"));
+  EXPECT_TRUE(IsRoutineHeader("  static  function Qux (A As Integer) As Integer"));
+  EXPECT_FALSE(IsRoutineHeader("Static x As Integer"));
+  EXPECT_FALSE(IsRoutineHeader("StaticSub Foo ()"));
   EXPECT_FALSE(IsRoutineHeader("End Sub"));
   EXPECT_FALSE(IsRoutineHeader("\tSub X ()"));
   for (const char* line : {"'x", "   ' x", "\t'x", "  \t\t'x"})
@@ -194,6 +221,9 @@ TEST(CaptionReferencesTest, RewritesTheNewFormsCodeAndDeclaresDi) {
                                                "Function Bar () As String",
                                                "    Label2(3).Caption = \"c\" 'set",
                                                "End Function",
+                                               "Static Sub Baz ()",
+                                               "\tLabel1 = \"d\"",
+                                               "End Sub",
                                            }));
   ASSERT_TRUE(RewriteCaptionReferences(f.app, f.newForm));
 
@@ -218,10 +248,94 @@ TEST(CaptionReferencesTest, RewritesTheNewFormsCodeAndDeclaresDi) {
                                                          "\tDim di$",
                                                          "    di$ = qVLabel23_Caption$(\"c\") 'set",
                                                          "End Function",
+                                                         "Static Sub Baz ()",
+                                                         "\tDim di$",
+                                                         "\tdi$ = qVLabel1_Caption$(\"d\")",
+                                                         "End Sub",
                                                      }));
   EXPECT_EQ(f.Files(), (std::vector<std::string>{"FORM1.FRM", "FORM11.FRM"}));
   EXPECT_EQ(f.app.conversion.convertedLabelNames, "");
   EXPECT_TRUE(f.t.dialogs.Messages().empty());
+}
+
+// The text with each whole line from replaced by the lines to (CR LF line ends).
+std::string ReplaceLine(const std::string& text, const std::string& from, const std::string& to) {
+  const std::string line = "\r\n" + from + "\r\n";
+  const std::size_t at = text.find(line);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at == std::string::npos)
+    return text;
+  return text.substr(0, at) + "\r\n" + to + "\r\n" + text.substr(at + line.size());
+}
+
+// Labels named like the generated code's variables: the generated paint routine, caption
+// functions and Reposition code keep their own names; only the user's lines are rewritten.
+TEST(CaptionReferencesTest, GeneratedCodeIsNotRewritten) {
+  const auto label = [](const std::string& name, const std::string& top,
+                        std::initializer_list<std::string_view> extra) {
+    std::string block =
+        FormText({"   Begin Label " + name + " ", "      Caption         =   \"" + name + "\"",
+                  "      Height          =   255", "      Left            =   120",
+                  "      Top             =   " + top, "      Width           =   900"});
+    for (std::string_view line : extra)
+      block += std::string(line) + "\r\n";
+    return block + FormText({"      WordWrap        =   -1  'True", "   End"});
+  };
+  ConversionFixture f;
+  f.PickForm(FormText({"VERSION 2.00", "Begin Form Form1 ", "   ClientHeight    =   3000",
+                       "   ScaleHeight     =   3000", "   ScaleWidth      =   4000"}) +
+             label("Temp", "120", {}) + label("Pixels", "480", {}) + label("LenTemp", "840", {}) +
+             label("NullTest", "1200",
+                   {"      DataField       =   \"Name\"", "      DataSource      =   \"Data1\""}) +
+             FormText({
+                 "End",
+                 "Sub Command1_Click ()",
+                 "\tTemp = \"t\"",
+                 "\tDim s$: s$ = Temp$ + LenTemp",
+                 "End Sub",
+                 "Sub Data1_Reposition ()",
+                 "",
+                 "\tIf NullTest = \"\" Then Beep",
+                 "End Sub",
+             }));
+  f.Convert({"Label LenTemp", "Label NullTest", "Label Pixels", "Label Temp"});
+  const std::string name = "FORM11.FRM";
+  const std::string path = f.dir.Path() + name;
+  CopiedLines copied;
+  ASSERT_TRUE(WriteNewFormFile(f.app, path, &copied));
+  ASSERT_TRUE(SplitEmbeddedLineBreaks(f.app, name));
+  const std::string written = f.dir.Read(name);
+  // The generated code uses the names.
+  for (const char* generated :
+       {"\r\nDim Temp$ 'temporary", "\r\nDim Pixels% 'integer", "\r\n\tLenTemp% = Len(Temp$)\r\n",
+        "\r\nDim NullTest As Variant, Temp$\r\n", "\r\n\tNullTest = Data1.Recordset!Name"}) {
+    EXPECT_NE(written.find(generated), std::string::npos) << generated;
+  }
+
+  const std::size_t messagesBefore = f.t.dialogs.Messages().size();
+  ASSERT_TRUE(RewriteCaptionReferences(f.app, path, &copied));
+  std::string expected =
+      ReplaceLine(written, "Sub Command1_Click ()", "Sub Command1_Click ()\r\n\tDim di$");
+  expected = ReplaceLine(expected, "\tTemp = \"t\"", "\tdi$ = qVTemp_Caption$(\"t\")");
+  expected = ReplaceLine(expected, "\tDim s$: s$ = Temp$ + LenTemp",
+                         "\tDim s$: s$ = Temp$ + qVLenTemp_Caption$(\"Read_only!\")");
+  expected = ReplaceLine(expected, "\tIf NullTest = \"\" Then Beep",
+                         "\tIf qVNullTest_Caption$(\"Read_only!\") = \"\" Then Beep");
+  EXPECT_EQ(f.dir.Read(name), expected);
+  EXPECT_EQ(f.t.dialogs.Messages().size(), messagesBefore);
+  // The added Dim line is Quorva's; the user's lines keep their origin.
+  const Lines after = SplitLines(f.dir.Read(name));
+  ASSERT_EQ(copied.Size(), after.size());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    const bool userLine = after[i] == "Sub Command1_Click ()" ||
+                          after[i] == "\tdi$ = qVTemp_Caption$(\"t\")" || after[i] == "End";
+    if (userLine) {
+      EXPECT_TRUE(copied.IsCopied(i)) << after[i];
+    }
+    if (after[i] == "\tDim di$" || after[i] == "Dim NullTest As Variant, Temp$") {
+      EXPECT_FALSE(copied.IsCopied(i)) << after[i];
+    }
+  }
 }
 
 TEST(CaptionReferencesTest, UnopenableFormIsReported) {

@@ -401,6 +401,100 @@ TEST(DrawTextLabel, FormLabelAfterAPictureBoxBlockTakesTheFormsFactorBack) {
                        CodeText({"", "", "'This code replaces lblTitle"}) + formScale + title));
 }
 
+// A form and a picture box that both have a user scale (ScaleMode 0): each defines its own
+// units, so the box's label needs its own factor and the form's label the form's, in either
+// order.
+TEST(DrawTextLabel, UserScaleSurfacesEachGetTheirOwnFactor) {
+  const std::string form = FormText({
+      "VERSION 2.00",
+      "Begin Form Form1 ",
+      "   Caption         =   \"Form1\"",
+      "   ClientHeight    =   3000",
+      "   ScaleHeight     =   300",
+      "   ScaleLeft       =   0",
+      "   ScaleMode       =   0  'User",
+      "   ScaleTop        =   0",
+      "   ScaleWidth      =   400",
+      "   Begin PictureBox Picture1 ",
+      "      Height          =   100",
+      "      Left            =   10",
+      "      ScaleHeight     =   1",
+      "      ScaleLeft       =   0",
+      "      ScaleMode       =   0  'User",
+      "      ScaleTop        =   0",
+      "      ScaleWidth      =   2",
+      "      TabIndex        =   0",
+      "      Top             =   10",
+      "      Width           =   200",
+      "      Begin Label Label1 ",
+      "         Caption         =   \"Boxed\"",
+      "         Height          =   0.5",
+      "         Left            =   0.25",
+      "         TabIndex        =   1",
+      "         Top             =   0.25",
+      "         Width           =   1.5",
+      "         WordWrap        =   -1  'True",
+      "      End",
+      "   End",
+      "   Begin Label lblTitle ",
+      "      Caption         =   \"Title\"",
+      "      Height          =   20",
+      "      Left            =   220",
+      "      TabIndex        =   2",
+      "      Top             =   10",
+      "      Width           =   100",
+      "      WordWrap        =   -1  'True",
+      "   End",
+      "End",
+  });
+  const std::string boxed = CodeText({
+      "",
+      "\tDim qVLabel1 As RECT",
+      "\tqVLabel1.left = 0.25 / PrevUnitsToPixels!",
+      "\tqVLabel1.top = 0.25 / PrevUnitsToPixels!",
+      "\tqVLabel1.right =  1.75 / PrevUnitsToPixels!",
+      "\tqVLabel1.bottom =  .75 / PrevUnitsToPixels!",
+      "",
+      "\tTemp$ = \"Boxed\"",
+      "\tTemp$ = Trim$(Temp$)",
+      "\tLenTemp% = Len(Temp$)",
+      "\tdi% = DrawText%(Form1.Picture1.hDC, Temp$, LenTemp%, qVLabel1, DT_LEFT Or DT_WORDBREAK)",
+  });
+  const std::string title = CodeText({
+      "",
+      "\tDim qVlblTitle As RECT",
+      "\tqVlblTitle.left = 220 / PrevUnitsToPixels!",
+      "\tqVlblTitle.top = 10 / PrevUnitsToPixels!",
+      "\tqVlblTitle.right =  320 / PrevUnitsToPixels!",
+      "\tqVlblTitle.bottom =  30 / PrevUnitsToPixels!",
+      "",
+      "\tTemp$ = \"Title\"",
+      "\tTemp$ = Trim$(Temp$)",
+      "\tLenTemp% = Len(Temp$)",
+      "\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVlblTitle, DT_LEFT Or DT_WORDBREAK)",
+  });
+  const std::string replacesBoxed = CodeText({"", "", "'This code replaces Picture1.Label1"});
+  const std::string replacesTitle = CodeText({"", "", "'This code replaces lblTitle"});
+  const std::string formScale = FormHeader("Form1").substr(592);
+  {
+    ConversionFixture f;
+    f.PickForm(form);
+    f.Convert({"Label lblTitle", "Label Picture1.Label1"});
+    EXPECT_EQ(f.app.conversion.generatedCode,
+              PaintRoutine("Form1", FormHeader("Form1") + replacesTitle + title + replacesBoxed +
+                                        PictureBoxBlock("Picture1") + boxed));
+  }
+  {
+    ConversionFixture f;
+    f.PickForm(form);
+    f.Convert({"Label Picture1.Label1", "Label lblTitle"});
+    EXPECT_EQ(
+        f.app.conversion.generatedCode,
+        PaintRoutine("Form1", FormHeader("Form1") + replacesBoxed + PictureBoxBlock("Picture1") +
+                                  boxed + replacesTitle + formScale + title));
+  }
+}
+
 TEST(DrawTextLabel, AutoSizeMeasuresFirstAndRemembersTheOldRectangle) {
   ConversionFixture f;
   f.PickForm(DefaultForm({

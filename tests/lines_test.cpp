@@ -133,6 +133,31 @@ TEST(LineReader, RewindAndSeek) {
   EXPECT_EQ(reader.AllLines(), (Lines{"a", "b", "c"}));
 }
 
+// A reader over file contents gives the lines the splitting rule gives, in place and as
+// texts of their own, and its copies share them.
+TEST(LineReader, ReadsFileContentsByEitherRule) {
+  const std::string contents = "a\r\nbb\nc\rd\n\re\r\n\r\nf";
+  for (const LineEnds ends : {LineEnds::Any, LineEnds::Basic}) {
+    const Lines expected = ends == LineEnds::Any ? SplitLines(contents) : SplitBasicLines(contents);
+    const LineReader reader(contents, ends);
+    ASSERT_EQ(reader.LineCount(), expected.size());
+    Lines viewed;
+    for (const std::string_view line : reader.LineViews())
+      viewed.emplace_back(line);
+    EXPECT_EQ(viewed, expected);
+    EXPECT_EQ(reader.AllLines(), expected);
+    LineReader copy = reader;
+    std::string line;
+    copy.Seek(1);
+    ASSERT_TRUE(copy.ReadLine(line));
+    EXPECT_EQ(line, expected[1]);
+    EXPECT_EQ(reader.Position(), 0u);
+  }
+  EXPECT_EQ(LineReader("one\rtwo\rthree", LineEnds::Any).AllLines(),
+            (Lines{"one", "two", "three"}));
+  EXPECT_EQ(LineReader("", LineEnds::Any).LineCount(), 0u);
+}
+
 TEST(LineReader, EmptyReaderIsAtEnd) {
   LineReader reader;
   std::string line;

@@ -238,6 +238,93 @@ TEST(NewForm, CallsFromAnExistingFormPaintAndAppendsCaptionsAndThreeD) {
   EXPECT_EQ(WriteNewForm(f.app), expected);
 }
 
+// The text with each CR LF line end replaced by the given one.
+std::string WithLineEnds(const std::string& text, std::string_view end) {
+  std::string result;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "\r\n") == 0) {
+      result += end;
+      ++i;
+    } else {
+      result += text[i];
+    }
+  }
+  return result;
+}
+
+// Forms kept in version control or edited on Linux end their lines with LF alone, old Mac
+// tools with CR alone: the new form is the same. Its code keeps its empty lines, and a code
+// line that begins with "Begin" is no control block.
+TEST(NewForm, TheChosenFormsLineEndsDoNotMatter) {
+  const std::string shape = FormText({
+      "   Begin Shape Shape1 ",
+      "      Height          =   495",
+      "      Left            =   1200",
+      "      Top             =   600",
+      "      Width           =   1215",
+      "   End",
+  });
+  const std::string code = FormText({
+      "Option Explicit",
+      "",
+      "Sub Form_Paint ()",
+      "\tBeginLine = 0",
+      "",
+      "\tForm1.Cls",
+      "End Sub",
+      "",
+  });
+  const std::string form = kFormHead +
+                           FormText({
+                               "   Begin Label Label1 ",
+                               "      Caption         =   \"Hello\"",
+                               "      Height          =   255",
+                               "      Left            =   120",
+                               "      Top             =   120",
+                               "      Width           =   900",
+                               "   End",
+                           }) +
+                           shape + FormText({"End"}) + code;
+  const std::string expected =
+      kFormHead + shape +
+      FormText({"", "End", "Option Explicit", "", "Sub Form_Paint ()", kCallPaint,
+                "\tBeginLine = 0", "", "\tForm1.Cls", "End Sub", ""}) +
+      AsFormLines(PaintRoutine("Form1", PrintLabel("Form1.", "Label1", "120", "120", "Hello"))) +
+      kCaptionStandIn;
+  for (const std::string_view end : {"\r\n", "\n", "\r"}) {
+    ConversionFixture f;
+    f.PickForm(WithLineEnds(form, end));
+    f.Convert({"Label Label1"});
+    ReplaceFile(f.app, f.app.conversion.captionsFile, kCaptionStandIn);
+    EXPECT_EQ(WriteNewForm(f.app), expected) << "line end "
+                                             << (end == "\n"   ? "LF"
+                                                 : end == "\r" ? "CR"
+                                                               : "CR LF");
+  }
+}
+
+// A Static Form_Paint is the form's Form_Paint: it gets the call and no second one is added.
+TEST(NewForm, CallsFromAStaticFormPaint) {
+  ConversionFixture f;
+  f.PickForm(kFormHead + FormText({
+                             "   Begin Line Line1 ",
+                             "      X1              =   120",
+                             "      X2              =   1200",
+                             "      Y1              =   2000",
+                             "      Y2              =   2000",
+                             "   End",
+                             "End",
+                             "Static Sub Form_Paint ()",
+                             "End Sub",
+                         }));
+  f.Convert({"Line Line1"});
+  const std::string written = WriteNewForm(f.app);
+  const std::string head =
+      kFormHead + FormText({"End", "Static Sub Form_Paint ()", kCallPaint, "End Sub"});
+  EXPECT_EQ(written.substr(0, head.size()), head);
+  EXPECT_EQ(written.find("Sub Form_Paint", head.size()), std::string::npos);
+}
+
 // Two labels bound to Data2(2) and to Data1; the form has an event procedure for Data1 only.
 std::string DataForm(std::initializer_list<std::string_view> afterSubLine) {
   std::string form = kFormHead + FormText({
@@ -372,7 +459,6 @@ class FaultyFiles : public ForwardingFiles {
     FaultyFiles& owner_;
     std::unique_ptr<OutputFile> file_;
   };
-
 };
 
 // A converted fixture's state on the faulty disk.

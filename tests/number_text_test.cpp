@@ -51,6 +51,21 @@ TEST(NumberTextTest, WritesNumbersAsStrDoes) {
       {1000000, S, " 1000000"},
       {0.0001, D, " .0001"},
       {0.00012345, D, " .00012345"},
+      // Below 1 the zeros after the point count as digit places.
+      {0.05, D, " .05"},
+      {0.001, D, " .001"},
+      {0.05, S, " .05"},
+      {1e-5, D, " .00001"},
+      {-1.5e-7, D, "-.00000015"},
+      {1e-7, S, " .0000001"},
+      {3 / 56.692913, D, " .052916667026794"},  // 15 places for 15 digits
+      {1.0 / 30.0, S, " 3.333334E-02"},         // the float is .033333335071...
+      {0.0333333, S, " .0333333"},              // 7 places for 7 digits
+      {1.0 / 12.0, S, " 8.333334E-02"},
+      {1.0 / 30.0, D, " 3.33333333333333E-02"},
+      {1 / 56.692913, D, " 1.76388890089313E-02"},
+      {-1.0 / 30.0, S, "-3.333334E-02"},
+      {1e-8, S, " 1E-08"},
       // Exponent form.
       {1e15, D, " 1E+15"},
       {1e16, D, " 1E+16"},
@@ -59,16 +74,16 @@ TEST(NumberTextTest, WritesNumbersAsStrDoes) {
       {-12345678, S, "-1.234568E+07"},
       {10000000, S, " 1E+07"},
       {1e15, S, " 1E+15"},
-      {1e-5, D, " 1E-05"},
-      {-1.5e-7, D, "-1.5E-07"},
       {1.5e-7, S, " 1.5E-07"},
+      {1e-16, D, " 1E-16"},
       {1.5e100, D, " 1.5E+100"},
       {1e-300, D, " 1E-300"},
       // Rounding that carries into the exponent decides the form.
       {999999999999999.9, D, " 1E+15"},
-      {1e-5, S, " 1E-05"},    // the float lies just below 1E-05
+      {1e-5, S, " .00001"},   // the float lies just below 1E-05
       {0.0001, S, " .0001"},  // the float lies just below 1E-04
-      {-1e-5, S, "-1E-05"},
+      {-1e-5, S, "-.00001"},
+      {0.099999999, S, " .1"},
   };
   for (const NumberCase& c : cases) {
     EXPECT_EQ(NumberText(c.value, c.digits), c.expected)

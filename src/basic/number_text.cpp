@@ -1,5 +1,6 @@
 #include "basic/number_text.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -18,11 +19,18 @@ struct Decimal {
 
 // Rounds a positive value to the given number of significant digits, an exact half upwards.
 // Rounding works on the exact decimal expansion (printf-style rounding would send a half to
-// the even digit); a double has at most 767 significant digits.
+// the even digit); a double has at most 767 significant digits. Three digits more, correctly
+// rounded, decide it unless they read 500: only then is the whole expansion needed.
 Decimal ToDecimal(double value, int significant) {
   char buffer[800];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 770).ptr;
+  auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                           significant + 2)
+                 .ptr;
+  const char* const exponentMark = std::find(buffer, end, 'e');
+  if (exponentMark - buffer >= 3 && std::string_view(exponentMark - 3, 3) == "500") {
+    end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 770)
+              .ptr;
+  }
   const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
   const auto e = text.find('e');
   std::string all;
@@ -86,7 +94,11 @@ std::string NumberText(double value, Digits digits) {
     return " 0";
   const int significant = static_cast<int>(digits);
   const Decimal d = ToDecimal(std::fabs(value), significant);
-  const bool fixed = d.exponent >= -4 && d.exponent < significant;
+  // Str$ writes the fixed form when it takes no more digit places than the type has
+  // significant digits, the zeros after the point included; the exponent form otherwise.
+  const int places =
+      d.exponent >= 0 ? d.exponent + 1 : -d.exponent - 1 + static_cast<int>(d.digits.size());
+  const bool fixed = places <= significant;
   return (value < 0 ? "-" : " ") + (fixed ? FixedForm(d) : ExponentForm(d));
 }
 

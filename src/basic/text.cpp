@@ -1,6 +1,7 @@
 #include "basic/text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quorva {
 
@@ -12,6 +13,13 @@ std::string LTrim(std::string_view text) {
 std::string RTrim(std::string_view text) {
   const auto last = text.find_last_not_of(' ');
   return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+std::string_view TrimView(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos)
+    return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string Trim(std::string_view text) {
@@ -56,8 +64,10 @@ std::string KeepPrintable(std::string_view text) {
   return result;
 }
 
-char UpperChar(char c) {
-  const auto code = static_cast<unsigned char>(c);
+namespace {
+
+// The Windows-1252 upper-casing of one byte, from which the table is built.
+constexpr char UpperOf(unsigned char code) {
   if (code >= 'a' && code <= 'z')
     return static_cast<char>(code - 32);
   // Windows-1252: the accented small letters of the upper half (not the division sign),
@@ -74,8 +84,21 @@ char UpperChar(char c) {
     case 0xFF:
       return static_cast<char>(0x9F);  // y diaeresis
     default:
-      return c;
+      return static_cast<char>(code);
   }
+}
+
+constexpr std::array<char, 256> kUpper = [] {
+  std::array<char, 256> table{};
+  for (int code = 0; code < 256; ++code)
+    table[static_cast<std::size_t>(code)] = UpperOf(static_cast<unsigned char>(code));
+  return table;
+}();
+
+}  // namespace
+
+char UpperChar(char c) {
+  return kUpper[static_cast<unsigned char>(c)];
 }
 
 std::string UCase(std::string_view text) {
@@ -86,7 +109,8 @@ std::string UCase(std::string_view text) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return UpperChar(x) == UpperChar(y);
+           return x == y ||
+                  kUpper[static_cast<unsigned char>(x)] == kUpper[static_cast<unsigned char>(y)];
          });
 }
 

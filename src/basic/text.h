@@ -15,6 +15,8 @@ inline constexpr char Tab = '\t';
 std::string Trim(std::string_view text);
 std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
+// The text without leading and trailing blanks, as Trim gives it, without a copy.
+std::string_view TrimView(std::string_view text);
 
 // Trims the text, then removes every CR and LF character.
 std::string StripLineBreaks(std::string_view text);

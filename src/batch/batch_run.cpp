@@ -252,6 +252,9 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return 2;
   } catch (const ProgramEnd& end) {
     out.flush();
+    // After the new project's messages: the lines the user must still re-work.
+    for (const std::string& reference : app.conversion.remainingReferences)
+      err << reference << "\n";
     return end.done ? 0 : 1;
   }
 }

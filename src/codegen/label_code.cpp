@@ -325,15 +325,20 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
 
 // The scale code a DrawText-style label's paint text starts with, if any: the pixel-scale
 // block where the label's surface takes its first scale code, and wherever the factor the
-// paint routine holds at this point belongs to a surface of another ScaleMode.
+// paint routine holds at this point belongs to a surface of another ScaleMode or of a user
+// scale.
 std::string PaintScaleCode(Application& app, const LabelSettings& label,
                            const LabelSurface& surface) {
   ConversionState& state = app.conversion;
   const std::string& mode = surface.properties->scaleMode;
   const std::string id = label.inPictureBox ? label.container : std::string();
+  // Two surfaces share a factor when their ScaleModes agree, except for user scales
+  // (ScaleMode 0), which each surface defines for itself.
   const auto factorWrong = [&] {
-    return !state.pixelFactor || (state.pixelFactor->surface != id &&
-                                  Left(state.pixelFactor->scaleMode, 1) != Left(mode, 1));
+    if (!state.pixelFactor)
+      return true;
+    const std::string_view held = Left(state.pixelFactor->scaleMode, 1);
+    return state.pixelFactor->surface != id && (held != Left(mode, 1) || held == "0");
   };
   if (label.inPictureBox) {
     const bool firstForBox =

@@ -76,6 +76,10 @@ struct ConversionState {
   std::set<std::string> declaredRectNames;       // RECT variables the paint routine declares
   // The caption function of each converted label (name without container), as written.
   std::map<std::string, std::string> captionFunctionNames;
+
+  // The lines of the new project that still name a removed control ("FILE:LINE: text"),
+  // found once the new project is made.
+  std::vector<std::string> remainingReferences;
 };
 
 }  // namespace quorva

@@ -39,8 +39,10 @@ FormLines::Kind KindOf(std::string_view line) {
 // The depth, inside the container's block starting at start, of the first Begin line that
 // names the control (for an array element: whose Index is index); nothing when the block
 // ends first. A same-named block with another Index counts as a nested block.
-std::optional<int> CandidateDepth(const FormLines& lines, std::size_t start,
-                                  const std::string& rest, const std::string& index) {
+std::optional<int> CandidateDepth(FormLines& lines, std::size_t start, const std::string& rest,
+                                  const std::string& index) {
+  if (index.empty())
+    return lines.FirstDepth(start, rest);
   LineReader reader = lines.Reader();
   int depth = 0;
   for (std::size_t i = lines.NextMarked(start); i < lines.Size(); i = lines.NextMarked(i + 1)) {
@@ -99,7 +101,7 @@ void AppendElementBlock(std::string& text, const FormLines& form, const std::str
     if (Trim(ControlIndexSuffix(block)) == indexPart) {
       text += Trim(form.LineAt(i)) + indexPart + "\r\n";
       for (std::size_t j = i + 1; j < end; ++j)
-        text += form.LineAt(j) + "\r\n";
+        text += std::string(form.LineAt(j)) + "\r\n";
       return;
     }
     i = end - 1;  // the block read is passed over
@@ -171,6 +173,27 @@ std::size_t FormLines::NextMarked(std::size_t from) const {
     }
   }
   return Size();
+}
+
+std::optional<int> FormLines::FirstDepth(std::size_t start, std::string_view rest) {
+  auto [depths, isNew] = firstDepths_.try_emplace(start);
+  if (isNew) {
+    // The block is walked once: each name keeps the depth of its first Begin line.
+    int depth = 0;
+    for (std::size_t i = NextMarked(start); i < Size(); i = NextMarked(i + 1)) {
+      const Kind kind = KindAt(i);
+      if (kind == Kind::Begin) {
+        depths->second.try_emplace(BeginRest(i), depth);
+        ++depth;
+      } else if (kind == Kind::End && --depth < 0) {
+        break;
+      }
+    }
+  }
+  const auto found = depths->second.find(rest);
+  if (found == depths->second.end())
+    return std::nullopt;
+  return found->second;
 }
 
 std::string_view FormLines::BeginRest(std::size_t position) const {

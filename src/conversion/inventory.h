@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "conversion/application.h"
@@ -27,8 +28,8 @@ class FormLines {
 
   // A reader over the lines; copies share them.
   const LineReader& Reader() const { return lines_; }
-  const std::string& LineAt(std::size_t position) const { return lines_.AllLines()[position]; }
-  std::size_t Size() const { return lines_.AllLines().size(); }
+  std::string_view LineAt(std::size_t position) const { return lines_.LineAt(position); }
+  std::size_t Size() const { return lines_.LineCount(); }
   Kind KindAt(std::size_t position) const;
   // The position of the first Begin, End or Sub line at or after from; Size() when none is.
   // Walks that skip the other lines see what a walk over every line sees.
@@ -39,6 +40,9 @@ class FormLines {
   // The position of the first line inside the container's block (after its Index line for an
   // array element), or nothing when there is no such block; looked up once per entry.
   std::optional<std::size_t> BlockStart(const std::string& container);
+  // The depth, inside the block whose first line is at start, of the first Begin line whose
+  // BeginRest is rest; nothing when the block ends first. Each block is walked once.
+  std::optional<int> FirstDepth(std::size_t start, std::string_view rest);
 
  private:
   LineReader lines_;
@@ -47,6 +51,7 @@ class FormLines {
   mutable std::vector<std::size_t> marked_;  // positions of those not Other, ascending
   mutable std::size_t hint_ = 0;             // index in marked_ of the last one returned
   std::map<std::string, std::optional<std::size_t>> blockStarts_;
+  std::map<std::size_t, std::unordered_map<std::string_view, int>> firstDepths_;
 };
 
 // Builds the inventory of the picked form (projectDir + formFile), whose containers and work

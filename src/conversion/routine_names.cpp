@@ -5,17 +5,11 @@
 
 namespace quorva {
 
-std::string MakeUniqueRoutineName(Platform& platform, std::string_view header,
-                                  const std::string& path) {
-  FileResult<LineReader> file = OpenForInput(platform.files, path);
-  if (!file.ok()) {
-    EndForUnopenableFile(platform, file.error,
-                         "Not able to open a file to get good procedure name.", path);
-  }
-  return MakeUniqueRoutineName(header, file.value.AllLines());
-}
+namespace {
 
-std::string MakeUniqueRoutineName(std::string_view header, const Lines& lines) {
+// MakeUniqueRoutineName over lines of any kind of text.
+template <typename LineRange>
+std::string MakeUniqueName(std::string_view header, const LineRange& lines) {
   const std::string base = Trim(header);
   std::string candidate = base;
   int counter = 0;
@@ -23,10 +17,9 @@ std::string MakeUniqueRoutineName(std::string_view header, const Lines& lines) {
   // The candidate never ends in a blank, so a line's trailing blanks cannot decide the test.
   for (bool taken = true; taken;) {
     taken = false;
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
       const std::size_t first = line.find_first_not_of(' ');
-      if (first != std::string::npos &&
-          StartsWithIgnoreCase(std::string_view(line).substr(first), candidate)) {
+      if (first != std::string_view::npos && StartsWithIgnoreCase(line.substr(first), candidate)) {
         candidate = base + std::to_string(++counter);
         taken = true;
         break;
@@ -34,6 +27,22 @@ std::string MakeUniqueRoutineName(std::string_view header, const Lines& lines) {
     }
   }
   return candidate;
+}
+
+}  // namespace
+
+std::string MakeUniqueRoutineName(Platform& platform, std::string_view header,
+                                  const std::string& path) {
+  FileResult<LineReader> file = OpenForInput(platform.files, path);
+  if (!file.ok()) {
+    EndForUnopenableFile(platform, file.error,
+                         "Not able to open a file to get good procedure name.", path);
+  }
+  return MakeUniqueName(header, file.value.LineViews());
+}
+
+std::string MakeUniqueRoutineName(std::string_view header, const Lines& lines) {
+  return MakeUniqueName(header, lines);
 }
 
 std::string StripContainerQualifier(std::string_view text) {

@@ -14,20 +14,40 @@ void SortList(Dialogs& dialogs, std::vector<std::string>& list,
   if (list.size() < 2)
     return;
   BusyScope busy(dialogs);
-  SortByCharacterCodes(list);
+  // An entry added to a sorted list only has to find its place.
+  if (std::is_sorted(list.begin(), list.end() - 1)) {
+    const auto added = list.end() - 1;
+    std::rotate(std::upper_bound(list.begin(), added, *added), added, list.end());
+  } else {
+    SortByCharacterCodes(list);
+  }
   current.reset();
 }
 
 // Removes the entries of list that other also holds; a removed current entry leaves none.
 void RemoveShared(std::vector<std::string>& list, std::optional<std::size_t>& current,
                   const std::vector<std::string>& other) {
-  const auto inOther = [&other](const std::string& entry) {
-    return std::find(other.begin(), other.end(), entry) != other.end();
+  // Both lists are kept sorted: a binary search answers a look-up, and one walk along the
+  // other list answers them all in order.
+  const bool sorted =
+      std::is_sorted(other.begin(), other.end()) && std::is_sorted(list.begin(), list.end());
+  const auto inOther = [&other, sorted](const std::string& entry) {
+    return sorted ? std::binary_search(other.begin(), other.end(), entry)
+                  : std::find(other.begin(), other.end(), entry) != other.end();
   };
   std::optional<std::string> currentEntry;
   if (current && *current < list.size() && !inOther(list[*current]))
     currentEntry = list[*current];
-  std::erase_if(list, inOther);
+  if (sorted) {
+    auto next = other.begin();
+    std::erase_if(list, [&](const std::string& entry) {
+      while (next != other.end() && *next < entry)
+        ++next;
+      return next != other.end() && *next == entry;
+    });
+  } else {
+    std::erase_if(list, inOther);
+  }
   current.reset();
   if (currentEntry) {
     current =

@@ -10,14 +10,12 @@ std::vector<std::string> ScanContainers(Platform& platform, const std::string& f
   std::vector<std::string> containers;
   if (formPath.empty())
     return containers;
-  LineReader form = OpenFormFileOrEnd(platform, formPath);
+  const LineReader form = OpenFormFileOrEnd(platform, formPath);
   std::string openBlock;  // the last Begin line seen, while no End has closed it
   std::string openIndex;
-  std::string line;
-  while (form.ReadLine(line)) {
-    const std::string trimmed = Trim(line);
-    const std::string upper = UCase(trimmed);
-    if (Left(upper, 5) == "BEGIN" && Left(upper, 10) != "BEGIN FORM") {
+  for (const std::string_view line : form.LineViews()) {
+    const std::string_view trimmed = TrimView(line);
+    if (StartsWithIgnoreCase(trimmed, "BEGIN") && !StartsWithIgnoreCase(trimmed, "BEGIN FORM")) {
       if (!openBlock.empty()) {
         std::string entry = Trim(Mid(openBlock, 6));
         if (!openIndex.empty())
@@ -26,9 +24,9 @@ std::vector<std::string> ScanContainers(Platform& platform, const std::string& f
       }
       openBlock = trimmed;
       openIndex.clear();
-    } else if (Left(upper, 5) == "INDEX" && !openBlock.empty()) {
+    } else if (StartsWithIgnoreCase(trimmed, "INDEX") && !openBlock.empty()) {
       openIndex = ReadPropertyValue(trimmed);
-    } else if (Left(upper, 3) == "END") {
+    } else if (StartsWithIgnoreCase(trimmed, "END")) {
       openBlock.clear();
       openIndex.clear();
     }

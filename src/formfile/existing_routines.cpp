@@ -7,15 +7,14 @@
 namespace quorva {
 
 ExistingRoutines ScanExistingRoutines(Platform& platform, const std::string& formPath) {
-  LineReader form = OpenFormFileOrEnd(platform, formPath);
+  const LineReader form = OpenFormFileOrEnd(platform, formPath);
   ExistingRoutines found;
-  std::string line;
-  while (form.ReadLine(line)) {
-    const std::string upper = UpperTrimmed(line);
-    if (!upper.starts_with("SUB ") && !upper.starts_with("FUNCTION "))
+  for (const std::string_view line : form.LineViews()) {
+    const std::string_view trimmed = TrimView(line);
+    if (!StartsWithIgnoreCase(trimmed, "SUB ") && !StartsWithIgnoreCase(trimmed, "FUNCTION "))
       continue;
     // The first 34 characters of the headers that the support routines are written with.
-    const std::string_view head = Left(upper, 34);
+    const std::string head = UCase(Left(trimmed, 34));
     if (head == "SUB DRAWRNDEDRECTPIC (PIC AS CONTR")
       found.hasDrawRndedRectPic = true;
     if (head == "SUB DRAWRNDEDRECT (FRM AS FORM, WD")

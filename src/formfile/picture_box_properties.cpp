@@ -24,13 +24,14 @@ WantedBox ParseBoxName(const std::string& name) {
   return {trimmed.substr(0, open), true, Trim(StripParentheses(trimmed.substr(open)))};
 }
 
-bool StartsBlockOf(const std::string& line, const std::string& baseName) {
+bool StartsBlockOf(std::string_view line, const std::string& baseName) {
   // Most lines are not Begin lines: test without copying them.
   const std::size_t first = line.find_first_not_of(' ');
   if (first == std::string::npos)
     return false;
   const std::string_view text = std::string_view(line).substr(first);
-  return StartsWithIgnoreCase(text, "BEGIN PICTUREBOX") && Trim(text.substr(16)) == baseName;
+  return (text[0] == 'B' || text[0] == 'b') && StartsWithIgnoreCase(text, "BEGIN PICTUREBOX") &&
+         TrimView(text.substr(16)) == baseName;
 }
 
 }  // namespace
@@ -46,11 +47,10 @@ SurfaceProperties LoadPictureBoxProperties(Dialogs& dialogs, LineReader form,
                                            const std::string& pictureBoxName) {
   BusyScope busy(dialogs);
   const WantedBox wanted = ParseBoxName(pictureBoxName);
-  form.Rewind();
   SurfaceProperties surface;
   enum class State { Searching, InCandidate, InWantedBlock } state = State::Searching;
-  std::string line;
-  while (form.ReadLine(line)) {
+  // From the first line, looked at in place.
+  for (const std::string_view line : form.LineViews()) {
     if (state == State::Searching) {
       if (StartsBlockOf(line, wanted.baseName)) {
         state = wanted.isElement ? State::InCandidate : State::InWantedBlock;

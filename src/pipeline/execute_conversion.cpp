@@ -60,10 +60,9 @@ struct ControlSources {
 
 ControlSource IndexSource(LineReader lines) {
   ControlSource source{std::move(lines), {}};
-  const Lines& all = source.lines.AllLines();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    const std::string trimmed = Trim(all[i]);
-    if (UCase(Left(trimmed, 5)) == "BEGIN")
+  for (std::size_t i = 0; i < source.lines.LineCount(); ++i) {
+    const std::string_view trimmed = TrimView(source.lines.LineAt(i));
+    if (StartsWithIgnoreCase(trimmed, "BEGIN"))
       source.beginLines[ControlKey(Mid(trimmed, 6))].push_back(i);
   }
   return source;

@@ -1,21 +1,42 @@
 #include "platform/caching_files.h"
 
+#include <algorithm>
+
+#include "basic/text.h"
+
 namespace quorva {
 
+namespace {
+
+// The last component of a path.
+std::string_view FileName(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
 void CachingFiles::Forget(const std::string& path) {
+  // Only a kept file of the same name, ignoring case, can be the one at path: the look-up on
+  // disk is left out for the others.
+  const std::string_view name = FileName(path);
+  if (std::none_of(kept_.begin(), kept_.end(), [&](const auto& kept) {
+        return EqualsIgnoreCase(FileName(kept.first.first), name);
+      })) {
+    return;
+  }
   const std::string actual = Inner().ActualPath(path);
   std::erase_if(kept_, [&](const auto& kept) { return kept.first.first == actual; });
 }
 
-FileResult<LineReader> CachingFiles::ReadLines(const std::string& path,
-                                               Lines (*split)(std::string_view)) {
-  const auto key = std::make_pair(Inner().ActualPath(path), split);
+FileResult<LineReader> CachingFiles::ReadLines(const std::string& path, LineEnds ends) {
+  const auto key = std::make_pair(Inner().ActualPath(path), ends);
   if (const auto kept = kept_.find(key); kept != kept_.end()) {
     LineReader reader = kept->second;
     reader.Rewind();
     return {std::move(reader), FileError::None};
   }
-  FileResult<LineReader> read = Inner().ReadLines(path, split);
+  FileResult<LineReader> read = Inner().ReadLines(path, ends);
   if (read.ok())
     kept_.emplace(key, read.value);
   return read;
@@ -29,7 +50,23 @@ FileResult<std::unique_ptr<OutputFile>> CachingFiles::OpenOutput(const std::stri
 
 FileError CachingFiles::CopyFile(const std::string& from, const std::string& to) {
   Forget(to);
-  return Inner().CopyFile(from, to);
+  const FileError error = Inner().CopyFile(from, to);
+  if (error != FileError::None)
+    return error;
+  // The copy holds the source's bytes: what was kept of the source is the copy's too, so a
+  // work copy made from a file just read is not read again.
+  const std::string source = Inner().ActualPath(from);
+  const std::string target = Inner().ActualPath(to);
+  if (source == target)
+    return error;
+  std::vector<std::pair<Key, LineReader>> copies;
+  for (const auto& [key, lines] : kept_) {
+    if (key.first == source)
+      copies.emplace_back(Key{target, key.second}, lines);
+  }
+  for (auto& [key, lines] : copies)
+    kept_.insert_or_assign(std::move(key), std::move(lines));
+  return error;
 }
 
 FileError CachingFiles::RemoveFile(const std::string& path) {

@@ -1,9 +1,11 @@
 // Files that keep the lines of the text files read, so that a step that looks at one file in
-// several ways reads it once. Anything written through them drops what was kept.
+// several ways reads it once. Anything written through them drops what was kept of the file
+// written; a copy keeps what was kept of its source.
 #pragma once
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/forwarding_files.h"
 
@@ -13,8 +15,7 @@ class CachingFiles : public ForwardingFiles {
  public:
   explicit CachingFiles(Files& files) : ForwardingFiles(files) {}
 
-  FileResult<LineReader> ReadLines(const std::string& path,
-                                   Lines (*split)(std::string_view)) override;
+  FileResult<LineReader> ReadLines(const std::string& path, LineEnds ends) override;
   void ForgetReads() override { kept_.clear(); }
 
   FileResult<std::unique_ptr<OutputFile>> OpenOutput(const std::string& path,
@@ -30,7 +31,8 @@ class CachingFiles : public ForwardingFiles {
   void Forget(const std::string& path);
 
   // Keyed by the path as it is on disk and the splitting rule.
-  std::map<std::pair<std::string, Lines (*)(std::string_view)>, LineReader> kept_;
+  using Key = std::pair<std::string, LineEnds>;
+  std::map<Key, LineReader> kept_;
 };
 
 }  // namespace quorva

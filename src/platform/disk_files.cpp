@@ -188,6 +188,19 @@ class DiskOutputFile final : public OutputFile {
 }  // namespace
 
 std::string DiskFiles::ActualPath(const std::string& path) {
+  // A path that exists as given matches exactly at every component; a new file in an existing
+  // directory needs only its own name looked up.
+  if (EntryExists(path))
+    return path;
+  const std::size_t lastSlash = path.rfind('/');
+  if (lastSlash != std::string::npos && lastSlash + 1 < path.size()) {
+    const std::string parent = lastSlash == 0 ? std::string("/") : path.substr(0, lastSlash);
+    const std::string_view name(path.data() + lastSlash + 1, path.size() - lastSlash - 1);
+    if (name != "." && name != ".." && IsDirectoryOnDisk(parent)) {
+      const std::string found = FindIgnoringCase(parent, name);
+      return path.substr(0, lastSlash + 1) + (found.empty() ? std::string(name) : found);
+    }
+  }
   std::string result;    // the components resolved so far, each followed by its "/"
   bool missing = false;  // a component matched nothing, so nothing below it exists
   std::size_t begin = 0;
@@ -237,6 +250,9 @@ FileResult<std::unique_ptr<OutputFile>> DiskFiles::OpenOutput(const std::string&
 
 bool DiskFiles::FileExists(const std::string& path) {
   struct stat info {};
+  // A file at the path as given needs no look-up of its components.
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+    return true;
   return ::stat(ActualPath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -244,10 +260,53 @@ bool DiskFiles::DirectoryExists(const std::string& path) {
   return IsDirectoryOnDisk(ActualPath(path));
 }
 
+namespace {
+
+// Copies the open source into a target just created, through a small buffer; 0 or an errno
+// value, with readError telling which side failed.
+int StreamCopy(int in, int out, bool& readError) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(in, buffer, sizeof buffer);
+    if (count < 0) {
+      if (errno == EINTR)
+        continue;
+      readError = true;
+      return errno;
+    }
+    if (count == 0)
+      return 0;
+    if (const int error = WriteAll(out, std::string_view(buffer, static_cast<std::size_t>(count))))
+      return error;
+  }
+}
+
+}  // namespace
+
 FileError DiskFiles::CopyFile(const std::string& from, const std::string& to) {
-  // The source is read whole before the target is opened: a read error leaves the target
-  // untouched, and copying a file onto itself cannot empty it.
   const std::string source = ActualPath(from);
+  // A target that does not exist yet is created and filled as the source is read; a failure
+  // removes it again, so nothing of the user's is lost.
+  if (const int in = OpenRetrying(source, O_RDONLY); in >= 0) {
+    struct stat info {};
+    if (::fstat(in, &info) == 0 && S_ISREG(info.st_mode)) {
+      const std::string target = ActualPath(to);
+      if (const int out = OpenRetrying(target, O_WRONLY | O_CREAT | O_EXCL, 0666); out >= 0) {
+        bool readError = false;
+        int error = StreamCopy(in, out, readError);
+        ::close(in);
+        if (::close(out) != 0 && error == 0)
+          error = errno;
+        if (error == 0)
+          return FileError::None;
+        ::unlink(target.c_str());
+        return readError ? FileCallError(error, source) : FileErrorFromErrno(error);
+      }
+    }
+    ::close(in);
+  }
+  // Otherwise the source is read whole before the target is opened: a read error leaves an
+  // existing target untouched, and copying a file onto itself cannot empty it.
   std::string contents;
   if (const int error = ReadAll(source, contents); error != 0) {
     return FileCallError(error, source);

@@ -8,19 +8,19 @@ FileError WriteLine(OutputFile& file, std::string_view text) {
   return file.Write("\r\n");
 }
 
-FileResult<LineReader> Files::ReadLines(const std::string& path, Lines (*split)(std::string_view)) {
+FileResult<LineReader> Files::ReadLines(const std::string& path, LineEnds ends) {
   FileResult<std::string> contents = ReadFile(path);
   if (!contents.ok())
     return {{}, contents.error};
-  return {LineReader(split(contents.value)), FileError::None};
+  return {LineReader(std::move(contents.value), ends), FileError::None};
 }
 
 FileResult<LineReader> OpenForInput(Files& files, const std::string& path) {
-  return files.ReadLines(path, SplitLines);
+  return files.ReadLines(path, LineEnds::Any);
 }
 
 FileResult<LineReader> OpenForLineInput(Files& files, const std::string& path) {
-  return files.ReadLines(path, SplitBasicLines);
+  return files.ReadLines(path, LineEnds::Basic);
 }
 
 }  // namespace quorva

@@ -70,8 +70,7 @@ class Files {
 
   // A text file's lines, split by the given rule. An implementation may keep what it read
   // until a file is changed through it or ForgetReads is called.
-  virtual FileResult<LineReader> ReadLines(const std::string& path,
-                                           Lines (*split)(std::string_view));
+  virtual FileResult<LineReader> ReadLines(const std::string& path, LineEnds ends);
   // Drops whatever was kept from earlier reads. Choosing a project or a form starts with it:
   // the conversion then works on the files as they were when the form was chosen.
   virtual void ForgetReads() {}

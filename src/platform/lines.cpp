@@ -1,36 +1,82 @@
 #include "platform/lines.h"
 
+#include <cstring>
+
 namespace quorva {
 
 namespace {
 
-// Splits at CR (and at LF where lfEndsLines), an LF right after a CR being part of its break.
-Lines Split(std::string_view contents, bool lfEndsLines) {
-  Lines lines;
-  const std::string_view breaks = lfEndsLines ? std::string_view("\r\n") : std::string_view("\r");
+// Finds where the lines of a text end: the first CR (or LF, for LineEnds::Any) at or after a
+// position. Each search is one or two memchr calls; the next LF found is remembered, so a file
+// with CR line ends alone is not searched to its end for an LF at every line.
+class BreakFinder {
+ public:
+  BreakFinder(std::string_view contents, LineEnds ends) : contents_(contents), ends_(ends) {}
+
+  // The position of the break at or after start, or the size when there is none.
+  std::size_t Next(std::size_t start) {
+    const std::size_t size = contents_.size();
+    std::size_t limit = size;
+    if (ends_ == LineEnds::Any) {
+      if (!lfFound_ || nextLf_ < start) {
+        nextLf_ = Find('\n', start, size);
+        lfFound_ = true;
+      }
+      limit = nextLf_;
+    }
+    return Find('\r', start, limit);
+  }
+
+ private:
+  // The position of c in [from, to), or to.
+  std::size_t Find(char c, std::size_t from, std::size_t to) const {
+    if (from >= to)
+      return to;
+    const void* found = std::memchr(contents_.data() + from, c, to - from);
+    return found == nullptr
+               ? to
+               : static_cast<std::size_t>(static_cast<const char*>(found) - contents_.data());
+  }
+
+  std::string_view contents_;
+  LineEnds ends_;
+  std::size_t nextLf_ = 0;
+  bool lfFound_ = false;  // nextLf_ holds the first LF at or after the last search's start
+};
+
+// Calls line(start, length) for each line of the contents, an LF right after a CR being part
+// of its break.
+template <typename OnLine>
+void ForEachLine(std::string_view contents, LineEnds ends, OnLine line) {
+  BreakFinder breaks(contents, ends);
   std::size_t start = 0;
   while (start < contents.size()) {
-    const std::size_t stop = contents.find_first_of(breaks, start);
-    if (stop == std::string_view::npos) {
-      lines.emplace_back(contents.substr(start));
+    const std::size_t stop = breaks.Next(start);
+    line(start, stop - start);
+    if (stop == contents.size())
       break;
-    }
-    lines.emplace_back(contents.substr(start, stop - start));
     start = stop + 1;
     if (contents[stop] == '\r' && start < contents.size() && contents[start] == '\n')
       ++start;
   }
+}
+
+Lines Split(std::string_view contents, LineEnds ends) {
+  Lines lines;
+  ForEachLine(contents, ends, [&](std::size_t start, std::size_t length) {
+    lines.emplace_back(contents.substr(start, length));
+  });
   return lines;
 }
 
 }  // namespace
 
 Lines SplitLines(std::string_view contents) {
-  return Split(contents, true);
+  return Split(contents, LineEnds::Any);
 }
 
 Lines SplitBasicLines(std::string_view contents) {
-  return Split(contents, false);
+  return Split(contents, LineEnds::Basic);
 }
 
 Lines SplitTextAtLineBreaks(std::string_view text) {
@@ -48,11 +94,51 @@ Lines SplitTextAtLineBreaks(std::string_view text) {
   return lines;
 }
 
+LineReader::LineReader() : text_(std::make_shared<const Text>()) {}
+
+LineReader::LineReader(Lines lines) {
+  auto text = std::make_shared<Text>();
+  std::size_t size = 0;
+  for (const std::string& line : lines)
+    size += line.size();
+  text->bytes.reserve(size);
+  text->spans.reserve(lines.size());
+  for (const std::string& line : lines) {
+    text->spans.push_back({text->bytes.size(), line.size()});
+    text->bytes += line;
+  }
+  text->lines = std::move(lines);
+  text_ = std::move(text);
+}
+
+LineReader::LineReader(std::string contents, LineEnds ends) {
+  auto text = std::make_shared<Text>();
+  text->bytes = std::move(contents);
+  const std::string_view bytes = text->bytes;
+  // Room for lines of 24 characters on average: what is not used is never touched.
+  text->spans.reserve(bytes.size() / 24 + 16);
+  ForEachLine(bytes, ends, [&](std::size_t start, std::size_t length) {
+    text->spans.push_back({start, length});
+  });
+  text_ = std::move(text);
+}
+
 bool LineReader::ReadLine(std::string& line) {
   if (AtEnd())
     return false;
-  line = (*lines_)[next_++];
+  line.assign(LineAt(next_++));
   return true;
+}
+
+const Lines& LineReader::AllLines() const {
+  if (!text_->lines) {
+    Lines lines;
+    lines.reserve(LineCount());
+    for (std::size_t i = 0; i < LineCount(); ++i)
+      lines.emplace_back(LineAt(i));
+    text_->lines = std::move(lines);
+  }
+  return *text_->lines;
 }
 
 }  // namespace quorva

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,13 @@
 namespace quorva {
 
 using Lines = std::vector<std::string>;
+
+// Where lines end.
+enum class LineEnds {
+  Any,   // at CR LF, at a lone CR or at a lone LF
+  Basic  // the way Basic's Line Input reads: at CR, an LF right after it consumed; a lone LF
+         // stays inside the line
+};
 
 // Splits file contents into lines: a line ends at CR LF, at a lone CR or at a lone LF.
 // A final line without an ending is a line; a file that ends with a line ending has no
@@ -26,24 +34,73 @@ Lines SplitBasicLines(std::string_view contents);
 // line, as writing it line by line does).
 Lines SplitTextAtLineBreaks(std::string_view text);
 
-// An open text file: its lines and the position of the next line to read. Copies share the
-// lines, so a file read once can be walked by several readers.
+// An open text file: its lines and the position of the next line to read. The file's text is
+// held once, each line as a place in it; copies share it, so a file read once can be walked
+// by several readers.
 class LineReader {
  public:
-  LineReader() : lines_(std::make_shared<const Lines>()) {}
-  explicit LineReader(Lines lines) : lines_(std::make_shared<const Lines>(std::move(lines))) {}
+  LineReader();
+  explicit LineReader(Lines lines);
+  // The lines of file contents, split by the rule.
+  LineReader(std::string contents, LineEnds ends);
 
   // Reads the next line into line; false at the end of the file.
   bool ReadLine(std::string& line);
-  bool AtEnd() const { return next_ >= lines_->size(); }
+  bool AtEnd() const { return next_ >= text_->spans.size(); }
   // Goes back to the first line.
   void Rewind() { next_ = 0; }
   std::size_t Position() const { return next_; }
-  void Seek(std::size_t position) { next_ = std::min(position, lines_->size()); }
-  const Lines& AllLines() const { return *lines_; }
+  void Seek(std::size_t position) { next_ = std::min(position, text_->spans.size()); }
+
+  // The number of lines, and the line at a position (below that number), looked at in place:
+  // valid while a reader of the file lives.
+  std::size_t LineCount() const { return text_->spans.size(); }
+  std::string_view LineAt(std::size_t position) const {
+    const Span& span = text_->spans[position];
+    return std::string_view(text_->bytes.data() + span.start, span.length);
+  }
+  // Every line as a text of its own, made on first use.
+  const Lines& AllLines() const;
+
+  // The lines in order, looked at in place, for a range-for loop.
+  class Views {
+   public:
+    class Iterator {
+     public:
+      Iterator(const LineReader& reader, std::size_t position)
+          : reader_(&reader), position_(position) {}
+      std::string_view operator*() const { return reader_->LineAt(position_); }
+      Iterator& operator++() {
+        ++position_;
+        return *this;
+      }
+      bool operator!=(const Iterator& other) const { return position_ != other.position_; }
+
+     private:
+      const LineReader* reader_;
+      std::size_t position_;
+    };
+    explicit Views(const LineReader& reader) : reader_(reader) {}
+    Iterator begin() const { return {reader_, 0}; }
+    Iterator end() const { return {reader_, reader_.LineCount()}; }
+
+   private:
+    const LineReader& reader_;
+  };
+  Views LineViews() const { return Views(*this); }
 
  private:
-  std::shared_ptr<const Lines> lines_;
+  struct Span {
+    std::size_t start;
+    std::size_t length;
+  };
+  struct Text {
+    std::string bytes;
+    std::vector<Span> spans;
+    mutable std::optional<Lines> lines;
+  };
+
+  std::shared_ptr<const Text> text_;
   std::size_t next_ = 0;
 };
 

@@ -31,6 +31,19 @@ bool IsIdentifierChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+std::string ProcedureHeadText(std::string_view line) {
+  std::string upper = UCase(LTrim(line));
+  if (upper.starts_with("STATIC ")) {
+    const std::size_t head = upper.find_first_not_of(' ', 7);
+    upper.erase(0, head == std::string::npos ? upper.size() : head);
+  }
+  return upper;
+}
+
+bool IsIdentifierOrSuffixChar(char c) {
+  return IsIdentifierChar(c) || std::string_view("$%&!#@").find(c) != std::string_view::npos;
+}
+
 LineLayout AnalyseLine(std::string_view line) {
   LineLayout layout;
   layout.code.assign(line.size(), false);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,13 @@ struct LineLayout {
 
 // True for a character that can be part of a Basic identifier: a letter, a digit or "_".
 bool IsIdentifierChar(char c);
+// True for an identifier character or a type suffix ($ % & ! # @), which makes a name followed
+// by it another identifier.
+bool IsIdentifierOrSuffixChar(char c);
+
+// The line upper-cased without its leading blanks and without a leading Static and the blanks
+// after it, so that a procedure's head, Static or not, begins with "SUB " or "FUNCTION ".
+std::string ProcedureHeadText(std::string_view line);
 
 // The layout of one code line. A statement begins after leading blanks and Tabs, after ":",
 // after Then or Else, and after a leading Let; Rem there starts a comment, as "'" does.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "basic/text.h"
 #include "rewrite/basic_line_layout.h"
@@ -43,12 +44,38 @@ constexpr std::array<Shape, 16> kShapes = {{
     {" ", true, "", false},
 }};
 
-// True when the name at index (0-based) lies in code and stands apart from other identifiers.
+// True when the name at index (0-based) lies in code and stands apart from other identifiers;
+// a type suffix after it makes another identifier (Temp$ is not the label Temp).
 bool IsReference(std::string_view line, const LineLayout& layout, std::size_t index,
                  std::size_t nameLength) {
   const std::size_t end = index + nameLength;
   return layout.code[index] && (index == 0 || !IsIdentifierChar(line[index - 1])) &&
-         (end == line.size() || !IsIdentifierChar(line[end]));
+         (end == line.size() || !IsIdentifierOrSuffixChar(line[end]));
+}
+
+// True when the line refers to the label in a way no caption function can take the place
+// of: a property or method other than Caption (Label1.Left, Label1.Move), or through a
+// qualifier (Me!Label1, Form1.Label1).
+bool HasReferenceBeyondCaption(std::string_view line, const LineLayout& layout,
+                               std::string_view name) {
+  const std::string upperLine = UCase(line);
+  const std::string upperName = UCase(name);
+  for (std::size_t at = upperLine.find(upperName); at != std::string::npos;
+       at = upperLine.find(upperName, at + 1)) {
+    if (!IsReference(line, layout, at, name.size()))
+      continue;
+    if (at > 0 && (line[at - 1] == '.' || line[at - 1] == '!'))
+      return true;
+    const std::size_t end = at + name.size();
+    if (end < line.size() && line[end] == '.') {
+      std::size_t member = end + 1;
+      while (member < line.size() && IsIdentifierChar(line[member]))
+        ++member;
+      if (upperLine.substr(end + 1, member - end - 1) != "CAPTION")
+        return true;
+    }
+  }
+  return false;
 }
 
 // The 1-based position of the first reference to the label, at or after from, that begins
@@ -100,7 +127,7 @@ std::vector<CaptionLabel> CaptionLabels(const ConversionState& state) {
 }
 
 bool IsRoutineHeader(std::string_view line) {
-  const std::string upper = UCase(LTrim(line));
+  const std::string upper = ProcedureHeadText(line);
   return upper.starts_with("SUB ") || upper.starts_with("FUNCTION ");
 }
 
@@ -149,6 +176,17 @@ std::string ReplaceFirstFrom(Dialogs& dialogs, std::size_t start, std::string_vi
 RewrittenLine RewriteCaptionLine(Dialogs& dialogs, std::string_view line,
                                  const std::vector<CaptionLabel>& labels) {
   RewrittenLine result{std::string(line)};
+  const std::string upperLine = UCase(line);
+  std::optional<LineLayout> layout;
+  for (const CaptionLabel& label : labels) {
+    if (upperLine.find(UCase(label.name)) == std::string::npos)
+      continue;
+    if (!layout)
+      layout = AnalyseLine(line);
+    // Rewriting part of such a line would not make it compile: it is left for the user.
+    if (HasReferenceBeyondCaption(line, *layout, label.name))
+      return result;
+  }
   for (const CaptionLabel& label : labels) {
     if (UCase(result.text).find(UCase(label.name)) == std::string::npos)
       continue;

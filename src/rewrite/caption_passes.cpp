@@ -34,19 +34,20 @@ class PassOutput {
 }  // namespace
 
 bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& output,
-                              DiRoutines& routines) {
+                              DiRoutines& routines, const CopiedLines* copied) {
   const std::vector<CaptionLabel> labels = CaptionLabels(app.conversion);
   app.conversion.convertedLabelNames.clear();
   PassOutput out(output);
   std::string routine;
   std::string line;
-  while (input.ReadLine(line)) {
+  for (std::size_t position = input.Position(); input.ReadLine(line); position = input.Position()) {
     if (IsRoutineHeader(line)) {
       routine = line;
       out.Line(line);
       continue;
     }
-    if (IsCommentLine(line)) {
+    // Generated code is left as written: its names are Quorva's own.
+    if (IsCommentLine(line) || (copied != nullptr && !copied->IsCopied(position))) {
       out.Line(line);
       continue;
     }
@@ -64,13 +65,20 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
   return true;
 }
 
-bool AddDimDi(Dialogs& dialogs, LineReader& input, OutputFile& output, DiRoutines& routines) {
+bool AddDimDi(Dialogs& dialogs, LineReader& input, OutputFile& output, DiRoutines& routines,
+              CopiedLines* copied) {
   PassOutput out(output);
   std::string line;
-  while (input.ReadLine(line)) {
+  std::size_t added = 0;
+  for (std::size_t position = input.Position(); input.ReadLine(line); position = input.Position()) {
     out.Line(line);
-    if (IsRoutineHeader(line) && routines.contains(line))
+    const bool userLine = copied == nullptr || copied->IsCopied(position + added);
+    if (userLine && IsRoutineHeader(line) && routines.contains(line)) {
       out.Line("\tDim di$");
+      ++added;
+      if (copied != nullptr)
+        copied->InsertGenerated(position + added);
+    }
   }
   routines.clear();
   if (const FileError error = out.Close(); error != FileError::None) {

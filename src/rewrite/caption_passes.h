@@ -6,6 +6,7 @@
 
 #include "conversion/application.h"
 #include "platform/files.h"
+#include "rewrite/copied_lines.h"
 
 namespace quorva {
 
@@ -14,13 +15,16 @@ using DiRoutines = std::set<std::string>;
 
 // Writes the code lines of input to output with the caption references of the labels in
 // convertedLabelNames rewritten, empties that list, and records in routines the routines
-// that now assign to di$. Closes output. On failure the message has been shown.
+// that now assign to di$. Only the lines copied tells of are rewritten (all when it is null;
+// lines are numbered by their position in input). Closes output. On failure the message has
+// been shown.
 bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& output,
-                              DiRoutines& routines);
+                              DiRoutines& routines, const CopiedLines* copied = nullptr);
 
 // Writes the code lines of input to output with Tab + "Dim di$" after the header of each
-// routine in routines, then empties routines. Closes output. On failure the message has been
-// shown.
-bool AddDimDi(Dialogs& dialogs, LineReader& input, OutputFile& output, DiRoutines& routines);
+// copied routine in routines, then empties routines. copied (when given) is kept up to date
+// with the lines added. Closes output. On failure the message has been shown.
+bool AddDimDi(Dialogs& dialogs, LineReader& input, OutputFile& output, DiRoutines& routines,
+              CopiedLines* copied = nullptr);
 
 }  // namespace quorva

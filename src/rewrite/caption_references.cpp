@@ -1,6 +1,7 @@
 #include "rewrite/caption_references.h"
 
 #include <functional>
+#include <optional>
 
 #include "basic/text.h"
 #include "formfile/form_header.h"
@@ -46,22 +47,30 @@ bool ReplaceForm(Platform& platform, const std::string& formPath, const std::str
 
 }  // namespace
 
-bool RewriteCaptionReferences(Application& app, const std::string& newFormPath) {
+bool RewriteCaptionReferences(Application& app, const std::string& newFormPath,
+                              CopiedLines* copied) {
   Platform& platform = app.platform;
   const std::string& dir = app.project.projectDir;
   const std::string workPath =
       dir + MakeUniqueFileName(platform.files, dir, app.project.formFile, ".FRM");
   DiRoutines routines;
+  // The first pass keeps every line where it was; the second adds lines, which the copy of
+  // the origins follows until its form replaces the new one.
+  std::optional<CopiedLines> added;
+  if (copied != nullptr)
+    added = *copied;
   const Pass replace = [&](LineReader& in, OutputFile& out) {
-    return ReplaceCaptionReferences(app, in, out, routines);
+    return ReplaceCaptionReferences(app, in, out, routines, copied);
   };
   const Pass addDim = [&](LineReader& in, OutputFile& out) {
-    return AddDimDi(platform.dialogs, in, out, routines);
+    return AddDimDi(platform.dialogs, in, out, routines, added ? &*added : nullptr);
   };
   const bool rewritten = RunPass(platform, newFormPath, workPath, replace) &&
                          ReplaceForm(platform, newFormPath, workPath) &&
                          RunPass(platform, newFormPath, workPath, addDim) &&
                          ReplaceForm(platform, newFormPath, workPath);
+  if (rewritten && copied != nullptr)
+    *copied = std::move(*added);
   // A failed pass leaves no work file behind.
   if (!rewritten && platform.files.FileExists(workPath))
     platform.files.RemoveFile(workPath);

@@ -5,12 +5,15 @@
 #include <string>
 
 #include "conversion/application.h"
+#include "rewrite/copied_lines.h"
 
 namespace quorva {
 
 // Rewrites the code section of the new form at newFormPath (the description block is copied
-// unchanged) and adds "Dim di$" where an assignment to di$ was written. On failure the message
-// has been shown.
-bool RewriteCaptionReferences(Application& app, const std::string& newFormPath);
+// unchanged) and adds "Dim di$" where an assignment to di$ was written. Given copied, only the
+// lines copied from the chosen form are rewritten, and copied follows the lines added. On
+// failure the message has been shown.
+bool RewriteCaptionReferences(Application& app, const std::string& newFormPath,
+                              CopiedLines* copied = nullptr);
 
 }  // namespace quorva

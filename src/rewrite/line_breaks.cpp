@@ -4,44 +4,12 @@
 #include "basic/text.h"
 #include "formfile/unique_file_name.h"
 #include "platform/lines.h"
+#include "rewrite/break_splitter.h"
 #include "rewrite/new_form.h"
 
 namespace quorva {
 
 namespace {
-
-// Turns the break characters left inside lines read into line ends. Of two adjacent break
-// characters (the LF CR of an in-memory line break) only the first ends a line; the pairing
-// goes on from one line read to the next.
-class BreakSplitter {
- public:
-  // The lines that one line read becomes.
-  Lines Split(const std::string& line) {
-    if (line.find_first_of("\r\n") == std::string::npos)
-      return {line};
-    Lines lines;
-    std::string text;
-    for (const char c : line) {
-      if (c != '\r' && c != '\n') {
-        text += c;
-        afterBreak_ = false;
-      } else if (afterBreak_) {
-        afterBreak_ = false;
-      } else {
-        lines.push_back(std::move(text));
-        text.clear();
-        afterBreak_ = true;
-      }
-    }
-    // Text after the last break ends with the line read, so it is a line of its own.
-    if (!text.empty())
-      lines.push_back(std::move(text));
-    return lines;
-  }
-
- private:
-  bool afterBreak_ = false;
-};
 
 std::string InDirectory(const std::string& dir, const std::string& name) {
   return dir.empty() || dir.back() == '/' ? dir + name : dir + "/" + name;

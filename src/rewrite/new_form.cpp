@@ -10,6 +10,7 @@
 #include "basic/text.h"
 #include "conversion/routine_names.h"
 #include "formfile/control_block.h"
+#include "rewrite/basic_line_layout.h"
 #include "rewrite/new_form_output.h"
 #include "rewrite/reposition_blocks.h"
 
@@ -70,22 +71,30 @@ class NewFormWriter {
  private:
   bool CopyLine(const std::string& line, LineReader& form) {
     const std::string trimmed = Trim(line);
-    if (UCase(Left(trimmed, 5)) == "BEGIN") {
-      const std::string control = Trim(Mid(trimmed, 6));
-      const std::string kind = UCase(Left(control, 5));
-      if (kind == "LINE " || kind == "SHAPE" || kind == "LABEL")
-        return CopyControl(line, control, form);
-      return out_.Line(line);
+    // Controls are looked for in the form's description only: a code line such as
+    // "BeginLine = 0" begins no block.
+    if (inDescription_) {
+      if (UCase(Left(trimmed, 5)) == "BEGIN") {
+        const std::string control = Trim(Mid(trimmed, 6));
+        const std::string kind = UCase(Left(control, 5));
+        if (kind == "LINE " || kind == "SHAPE" || kind == "LABEL")
+          return CopyControl(line, control, form);
+        ++depth_;
+      } else if (UCase(Left(trimmed, 3)) == "END" && depth_ > 0) {
+        inDescription_ = --depth_ > 0;
+      }
+      return out_.Copied(line);
     }
-    if (UCase(Left(trimmed, 14)) == "SUB FORM_PAINT") {
+    const std::string head = ProcedureHeadText(trimmed);
+    if (Left(head, 14) == "SUB FORM_PAINT") {
       formPaintFound_ = true;
-      return out_.Line(line) && out_.Lines(PaintCalls());
+      return out_.Copied(line) && out_.Lines(PaintCalls());
     }
     if (state_.dataControlCount > 0) {
-      if (const std::optional<std::size_t> entry = RepositionHeader(trimmed))
+      if (const std::optional<std::size_t> entry = RepositionHeader(head))
         return FillReposition(*entry, line, form);
     }
-    return out_.Line(line);
+    return out_.Copied(line);
   }
 
   // A label, line or shape block: left out when converted, else written as read.
@@ -94,12 +103,12 @@ class NewFormWriter {
     if (converted_.contains(
             UCase(ControlKey(StripLineBreaks(control + ControlIndexSuffix(block))))))
       return true;
-    return out_.Line(beginLine) && out_.Line(block);
+    return out_.Copied(beginLine) && out_.Copied(block);
   }
 
-  // The data control whose existing Reposition procedure the trimmed line begins, if any.
-  std::optional<std::size_t> RepositionHeader(std::string_view trimmed) const {
-    const std::string upper = UCase(trimmed);
+  // The data control whose existing Reposition procedure the procedure head text (see
+  // ProcedureHeadText) begins, if any.
+  std::optional<std::size_t> RepositionHeader(std::string_view upper) const {
     for (std::size_t i = 0; i < handled_.size(); ++i) {
       const std::string& name = state_.dataControlNames[i];
       if (!handled_[i] && Left(upper, name.size() + 15) == "SUB " + UCase(name) + "_REPOSITION")
@@ -110,7 +119,7 @@ class NewFormWriter {
 
   // Puts the data control's code right after the Sub line of its existing procedure.
   bool FillReposition(std::size_t entry, const std::string& subLine, LineReader& form) {
-    if (!out_.Line(subLine))
+    if (!out_.Copied(subLine))
       return false;
     // Visual Basic leaves an empty line after the Sub line; a statement of the user's there is
     // kept and follows the inserted code.
@@ -172,11 +181,14 @@ class NewFormWriter {
   std::vector<bool> handled_;
   RepositionBlockCount count_;  // one count for all blocks written in this run
   bool formPaintFound_ = false;
+  // Until the End line that closes the form's own Begin block, whose nesting depth_ counts.
+  bool inDescription_ = true;
+  int depth_ = 0;
 };
 
 }  // namespace
 
-bool WriteNewFormFile(Application& app, const std::string& newFormPath) {
+bool WriteNewFormFile(Application& app, const std::string& newFormPath, CopiedLines* copied) {
   Dialogs& dialogs = app.platform.dialogs;
   Files& files = app.platform.files;
   FileResult<std::unique_ptr<OutputFile>> output =
@@ -185,9 +197,9 @@ bool WriteNewFormFile(Application& app, const std::string& newFormPath) {
     ShowNewFormFailure(dialogs, output.error, NewFormPart::Form);
     return false;
   }
-  NewFormOutput out(dialogs, std::move(output.value));
-  FileResult<LineReader> form =
-      OpenForLineInput(files, app.project.projectDir + app.project.formFile);
+  NewFormOutput out(dialogs, std::move(output.value), copied);
+  // The chosen form may end its lines with CR LF, CR or LF alone.
+  FileResult<LineReader> form = OpenForInput(files, app.project.projectDir + app.project.formFile);
   if (!form.ok()) {
     ShowNewFormFailure(dialogs, form.error, NewFormPart::Form);
     return false;

@@ -5,13 +5,16 @@
 #include <string>
 
 #include "conversion/application.h"
+#include "rewrite/copied_lines.h"
 
 namespace quorva {
 
 // Writes the new form at newFormPath (projectDir + a free name) from the chosen form file and
-// the conversion's products. On failure the message has been shown; the new file may be
+// the conversion's products; copied, when given, receives which lines of the normalised new
+// form come from the chosen form. On failure the message has been shown; the new file may be
 // incomplete.
-bool WriteNewFormFile(Application& app, const std::string& newFormPath);
+bool WriteNewFormFile(Application& app, const std::string& newFormPath,
+                      CopiedLines* copied = nullptr);
 
 // Rewrites the new form (a bare name in projectDir) so that every line break embedded in a
 // line becomes a line end of its own. On failure the message has been shown.

@@ -49,8 +49,9 @@ void ShowNewFormFailure(Dialogs& dialogs, FileError error, NewFormPart part) {
   dialogs.Message(text);
 }
 
-NewFormOutput::NewFormOutput(Dialogs& dialogs, std::unique_ptr<OutputFile> file)
-    : dialogs_(dialogs), file_(std::move(file)) {}
+NewFormOutput::NewFormOutput(Dialogs& dialogs, std::unique_ptr<OutputFile> file,
+                             CopiedLines* copied)
+    : dialogs_(dialogs), file_(std::move(file)), copied_(copied) {}
 
 NewFormOutput::~NewFormOutput() {
   if (file_)
@@ -58,6 +59,16 @@ NewFormOutput::~NewFormOutput() {
 }
 
 bool NewFormOutput::Line(std::string_view text, NewFormPart part) {
+  return Write(text, part, false);
+}
+
+bool NewFormOutput::Copied(std::string_view text) {
+  return Write(text, NewFormPart::Form, true);
+}
+
+bool NewFormOutput::Write(std::string_view text, NewFormPart part, bool copied) {
+  if (copied_ != nullptr)
+    copied_->Append(copied, counter_.Count(text));
   const FileError error = WriteLine(*file_, text);
   if (error == FileError::None)
     return true;

@@ -8,6 +8,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "rewrite/break_splitter.h"
+#include "rewrite/copied_lines.h"
 
 namespace quorva {
 
@@ -18,24 +20,31 @@ enum class NewFormPart { Form, Captions, ThreeD };
 void ShowNewFormFailure(Dialogs& dialogs, FileError error, NewFormPart part);
 
 // The new form open for writing. A failed write shows its message; the caller then stops.
+// Each write is recorded in copied (when given) as the lines it becomes in the normalised file.
 class NewFormOutput {
  public:
-  NewFormOutput(Dialogs& dialogs, std::unique_ptr<OutputFile> file);
+  NewFormOutput(Dialogs& dialogs, std::unique_ptr<OutputFile> file, CopiedLines* copied);
   // Closes the file if it is still open, ignoring errors (a failure was shown already).
   ~NewFormOutput();
   NewFormOutput(const NewFormOutput&) = delete;
   NewFormOutput& operator=(const NewFormOutput&) = delete;
 
-  // Writes text followed by CR LF; false after showing part's message.
+  // Writes generated text followed by CR LF; false after showing part's message.
   bool Line(std::string_view text, NewFormPart part = NewFormPart::Form);
+  // Writes text copied from the chosen form followed by CR LF; false after the message.
+  bool Copied(std::string_view text);
   // Writes each text as a line; false after the first failure.
   bool Lines(const std::vector<std::string>& texts);
   // Closes the file; false after showing the message of the form.
   bool Close();
 
  private:
+  bool Write(std::string_view text, NewFormPart part, bool copied);
+
   Dialogs& dialogs_;
   std::unique_ptr<OutputFile> file_;
+  CopiedLines* copied_;
+  NormalisedLineCounter counter_;
 };
 
 }  // namespace quorva

@@ -6,6 +6,7 @@
 #include "formfile/unique_file_name.h"
 #include "rewrite/caption_references.h"
 #include "rewrite/new_form.h"
+#include "rewrite/remaining_references.h"
 
 namespace quorva {
 
@@ -66,7 +67,8 @@ bool CreateNewFormAndProject(Application& app) {
   const std::string newFormName =
       MakeUniqueFileName(files, project.projectDir, project.formFile, ".FRM");
   const std::string newFormPath = Trim(StripLineBreaks(project.projectDir + newFormName));
-  if (!WriteNewFormFile(app, newFormPath))
+  CopiedLines copiedLines;
+  if (!WriteNewFormFile(app, newFormPath, &copiedLines))
     return false;
 
   if (!SplitEmbeddedLineBreaks(app, newFormName)) {
@@ -78,7 +80,7 @@ bool CreateNewFormAndProject(Application& app) {
   if (app.settings.convertCaptionCode && !Trim(state.convertedLabelNames).empty()) {
     // The generated code is in the new form by now; the rewrite needs the memory more.
     std::string().swap(state.generatedCode);
-    if (!RewriteCaptionReferences(app, newFormPath)) {
+    if (!RewriteCaptionReferences(app, newFormPath, &copiedLines)) {
       dialogs.Message(kProduct +
                       " was unable to convert code that referenced label.captions for labels "
                       "that no longer exist.");
@@ -119,6 +121,8 @@ bool CreateNewFormAndProject(Application& app) {
   }
 
   const std::string newProjectPath = project.projectDir + newProjectName;
+  state.remainingReferences = FindRemainingReferences(
+      app, newFormPath, &copiedLines, newProjectName.empty() ? std::string() : newProjectPath);
   if (app.startVisualBasic && app.startVisualBasic(app, newProjectPath)) {
     dialogs.Message(newProjectPath + " is the name of the new project." + Breaks(2) + newFormPath +
                     " is the name of the new Form File." + Breaks(2) +

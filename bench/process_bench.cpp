@@ -1,0 +1,138 @@
+// quorva-convert as a user runs it (start, pick the form, convert every control, save the
+// code, end) against `cat` of the same form file, whole process against whole process, side by
+// side in one run, on forms at Visual Basic's control limit with 20,000 to 320,000 code lines.
+// Prints the best time of each, their ratio (goal: within 8 times cat at 20,000 lines) and how
+// the conversion grows with the code (goal: linear).
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "big_form.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Runs the program with its output thrown away; the wall time in milliseconds, or a negative
+// value when it could not run or did not exit with 0.
+double TimeProcess(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args)
+    argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const auto start = Clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0)
+    return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid)
+    return -1;
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+}
+
+struct Timing {
+  int codeLines = 0;
+  std::size_t bytes = 0;
+  double cat = 1e9;      // best of the runs
+  double convert = 1e9;  // best of the runs
+  double convertMedian = 0;
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  const int runs =
+      std::getenv("QUORVA_BENCH_RUNS") ? std::atoi(std::getenv("QUORVA_BENCH_RUNS")) : 15;
+  const fs::path dir =
+      fs::temp_directory_path() / ("quorva-process-bench-" + std::to_string(::getpid()));
+  std::vector<Timing> timings;
+  bool failed = false;
+  for (const int codeLines : {20000, 40000, 80000, 160000, 320000}) {
+    const fs::path project = dir / std::to_string(codeLines);
+    fs::create_directories(project);
+    const std::string form = quorva::bench::BigForm(codeLines);
+    std::ofstream(project / "BIG.FRM", std::ios::binary) << form;
+    std::ofstream(project / "BIG.MAK", std::ios::binary) << "BIG.FRM\r\n";
+    const std::string formPath = (project / "BIG.FRM").string();
+    const std::string code = (project / "CODE.TXT").string();
+    const std::vector<std::string> cat = {"cat", formPath};
+    const std::vector<std::string> convert = {QUORVA_CONVERT_PATH, (project / "BIG.MAK").string(),
+                                              "--save-code", code};
+    Timing timing{codeLines, form.size()};
+    std::vector<double> converts;
+    // One run of each first, so that both find the file in the page cache.
+    for (int run = -1; run < runs; ++run) {
+      fs::remove(code);
+      const double catMs = TimeProcess(cat);
+      const double convertMs = TimeProcess(convert);
+      if (catMs < 0 || convertMs < 0 || !fs::exists(code)) {
+        std::fprintf(stderr, "process_bench: a run failed at %d code lines\n", codeLines);
+        failed = true;
+        break;
+      }
+      if (run < 0)
+        continue;
+      timing.cat = std::min(timing.cat, catMs);
+      timing.convert = std::min(timing.convert, convertMs);
+      converts.push_back(convertMs);
+    }
+    if (failed)
+      break;
+    timing.convertMedian = Median(converts);
+    timings.push_back(timing);
+  }
+  fs::remove_all(dir);
+  if (failed)
+    return 1;
+
+  std::printf(
+      "quorva-convert (pick, convert, save the code) against cat of the same form file,\n"
+      "255 controls, 50 picture boxes; best of %d runs each\n\n",
+      runs);
+  std::printf("%11s %11s %9s %12s %12s %7s %11s\n", "code lines", "form bytes", "cat ms",
+              "convert ms", "median ms", "ratio", "ms/20,000");
+  for (const Timing& t : timings) {
+    std::printf("%11d %11zu %9.3f %12.3f %12.3f %7.1f %11.3f\n", t.codeLines, t.bytes, t.cat,
+                t.convert, t.convertMedian, t.convert / t.cat, t.convert * 20000.0 / t.codeLines);
+  }
+  const Timing& first = timings.front();
+  const Timing& last = timings.back();
+  std::printf("\nratio to cat at %d code lines: %.1f (goal: within 8)\n", first.codeLines,
+              first.convert / first.cat);
+  std::printf(
+      "growth from %d to %d code lines: %.1f times for %.0f times the lines "
+      "(goal: linear, at most %.0f)\n",
+      first.codeLines, last.codeLines, last.convert / first.convert,
+      static_cast<double>(last.codeLines) / first.codeLines,
+      static_cast<double>(last.codeLines) / first.codeLines);
+  std::printf("growth per doubling:");
+  for (std::size_t i = 1; i < timings.size(); ++i)
+    std::printf(" %.2f", timings[i].convert / timings[i - 1].convert);
+  std::printf(" (linear: at most 2)\n");
+  return 0;
+}

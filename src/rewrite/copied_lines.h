@@ -1,0 +1,30 @@
+// Which lines of the new form were copied from the chosen form, and which Quorva generated.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace quorva {
+
+// Lines are numbered from 0 as the new form holds them once its line breaks are normalised.
+// The rewriting of caption references and the search for references left to re-work look at
+// the copied lines only: the generated code is sound as it stands.
+class CopiedLines {
+ public:
+  // Appends count lines of the one origin.
+  void Append(bool copied, std::size_t count) { copied_.insert(copied_.end(), count, copied); }
+  // Marks a generated line inserted before the line at position (at the end when past it).
+  void InsertGenerated(std::size_t position) {
+    copied_.insert(
+        copied_.begin() + static_cast<std::ptrdiff_t>(std::min(position, copied_.size())), false);
+  }
+  // True for a copied line; lines past the end were not written by the new form writer.
+  bool IsCopied(std::size_t line) const { return line < copied_.size() && copied_[line]; }
+  std::size_t Size() const { return copied_.size(); }
+
+ private:
+  std::vector<bool> copied_;
+};
+
+}  // namespace quorva
