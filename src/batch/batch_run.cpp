@@ -15,6 +15,7 @@
 #include "platform/caching_files.h"
 #include "platform/clock.h"
 #include "platform/disk_files.h"
+#include "platform/wine_short_path_names.h"
 #include "previewqt/preview_loader.h"
 #include "rewrite/new_project.h"
 
@@ -218,6 +219,8 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   const DriveTable drives = LoadWineDriveTable();
   ApplicationExit programExit;
   Platform platform{dialogs, files, drives, programExit};
+  WineShortPathNames shortNames;
+  platform.shortNames = &shortNames;
   NoMainWindow window;
   Application app(platform, window);
   programExit.Attach(app);

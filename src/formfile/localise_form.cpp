@@ -1,11 +1,14 @@
 #include "formfile/localise_form.h"
 
-#include <filesystem>
 #include <initializer_list>
+#include <optional>
 
 #include "basic/text.h"
+#include "formfile/data_file_references.h"
 #include "formfile/project_edit.h"
 #include "formfile/project_entries.h"
+#include "formfile/staged_file.h"
+#include "formfile/unique_file_name.h"
 
 namespace quorva {
 
@@ -24,11 +27,47 @@ std::string JoinLines(std::initializer_list<std::string_view> lines) {
   return text;
 }
 
-bool SameFile(Files& files, const std::string& a, const std::string& b) {
-  const auto actual = [&](const std::string& path) {
-    return files.ActualPath(std::filesystem::path(path).lexically_normal().string());
-  };
-  return actual(a) == actual(b);
+// The name of a form's data file: the form's name with its last character made "X" ("x" for a
+// lower-case name).
+std::string DataFileName(std::string_view formName) {
+  std::string name(formName);
+  if (!name.empty())
+    name.back() = name.back() >= 'a' && name.back() <= 'z' ? 'x' : 'X';
+  return name;
+}
+
+std::string_view FileNameOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// The bytes of a form to be copied and of its data file, when it has one.
+struct FormCopy {
+  std::string form;
+  std::optional<std::string> dataFile;
+};
+
+// True when a line of the project file other than the entry itself names the file at path:
+// the file in the project directory is another of the project's forms.
+bool ListedByAnotherEntry(Platform& platform, const ProjectContext& project, std::string_view entry,
+                          const std::string& path, FileError& error) {
+  FileResult<LineReader> lines = OpenForInput(platform.files, project.projectPath);
+  if (!lines.ok()) {
+    error = lines.error;
+    return false;
+  }
+  const std::string picked = Trim(entry);
+  std::string line;
+  while (lines.value.ReadLine(line)) {
+    const std::string other = Trim(line);
+    if (other == picked || UCase(Right(other, 4)) != ".FRM")
+      continue;
+    const std::optional<std::string> otherPath =
+        EntryPath(platform, other, ClassifyEntry(other), project);
+    if (otherPath && platform.files.SameFile(*otherPath, path))
+      return true;
+  }
+  return false;
 }
 
 // Yes: overwrite the file in the project directory; No: use it; Cancel: end.
@@ -98,6 +137,25 @@ Answer AskAboutExistingFile(Dialogs& dialogs, const std::string& source,
   EndProgram(platform.programExit);
 }
 
+// Puts the form, and its data file when it has one, into the project directory under
+// bareName, each by way of a temporary file; FileError::None when both are in place. The form
+// goes first: whatever fails, the destination form is the old file or the whole copy.
+FileError PutCopyInPlace(Files& files, const ProjectContext& project, const std::string& bareName,
+                         const FormCopy& copy) {
+  StagedFile form(files, project.projectDir, project.projectDir + bareName);
+  if (const FileError error = form.Write(copy.form); error != FileError::None)
+    return error;
+  std::optional<StagedFile> dataFile;
+  if (copy.dataFile) {
+    dataFile.emplace(files, project.projectDir, project.projectDir + DataFileName(bareName));
+    if (const FileError error = dataFile->Write(*copy.dataFile); error != FileError::None)
+      return error;
+  }
+  if (const FileError error = form.Commit(); error != FileError::None)
+    return error;
+  return dataFile ? dataFile->Commit() : FileError::None;
+}
+
 }  // namespace
 
 std::string LocaliseFormEntry(Platform& platform, const ProjectContext& project,
@@ -111,29 +169,63 @@ std::string LocaliseFormEntry(Platform& platform, const ProjectContext& project,
   if (!resolved)
     EndProgram(platform.programExit);
   const std::string& source = resolved->sourcePath;
-  const std::string bareName = Trim(resolved->bareName);
-  const std::string destination = Trim(project.projectDir + bareName);
+  std::string bareName = Trim(resolved->bareName);
+  std::string destination = Trim(project.projectDir + bareName);
   Files& files = platform.files;
+  const auto fail = [&](FileError error) {
+    EndForFailedCopy(platform, error, source, destination, project.projectPath);
+  };
 
-  // The entry may name the project directory's own file by a roundabout path; copying it
-  // onto itself would gain nothing.
-  bool useExisting = SameFile(files, source, destination);
+  // The entry may reach the project directory's own file by another path (a drive's link, a
+  // roundabout "..\"): that file is the form already.
+  bool useExisting = files.SameFile(source, destination);
+  FormCopy copy;
+  if (!useExisting) {
+    // Everything to be copied is read before anything is asked or changed.
+    FileResult<std::string> form = files.ReadFile(source);
+    if (!form.ok())
+      fail(form.error);
+    copy.form = std::move(form.value);
+    if (const std::string dataSource = DataFileName(source);
+        UCase(Right(source, 4)) == ".FRM" && files.FileExists(dataSource)) {
+      FileResult<std::string> data = files.ReadFile(dataSource);
+      if (!data.ok())
+        fail(data.error);
+      copy.dataFile = std::move(data.value);
+    }
+  }
   if (!useExisting && files.FileExists(destination)) {
-    switch (AskAboutExistingFile(platform.dialogs, source, destination)) {
-      case Answer::Yes:
-        if (const FileError error = files.RemoveFile(destination); error != FileError::None)
-          EndForFailedCopy(platform, error, source, destination, project.projectPath);
-        break;
-      case Answer::No:
-        useExisting = true;
-        break;
-      default:
-        EndProgram(platform.programExit);
+    FileError error = FileError::None;
+    if (ListedByAnotherEntry(platform, project, entry, destination, error)) {
+      // Another of the project's forms has the name: the copy takes a free one, and its
+      // property lines name its own data file.
+      const std::string freeName = MakeUniqueFileName(files, project.projectDir, bareName, ".FRM");
+      if (freeName.empty())
+        fail(FileError::FileAlreadyExists);
+      if (copy.dataFile) {
+        copy.form = RenameDataFileReferences(copy.form, DataFileName(FileNameOf(source)),
+                                             DataFileName(freeName));
+      }
+      bareName = freeName;
+      destination = project.projectDir + bareName;
+    } else if (error != FileError::None) {
+      fail(error);
+    } else {
+      switch (AskAboutExistingFile(platform.dialogs, source, destination)) {
+        case Answer::Yes:
+          break;
+        case Answer::No:
+          useExisting = true;
+          break;
+        default:
+          EndProgram(platform.programExit);
+      }
     }
   }
   if (!useExisting) {
-    if (const FileError error = files.CopyFile(source, destination); error != FileError::None)
-      EndForFailedCopy(platform, error, source, destination, project.projectPath);
+    if (const FileError error = PutCopyInPlace(files, project, bareName, copy);
+        error != FileError::None)
+      fail(error);
   }
 
   const std::string backup =

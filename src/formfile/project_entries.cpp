@@ -37,9 +37,11 @@ std::optional<std::string> TypedPathToNative(std::string_view answer, const std:
   return DosToNativePath(path, projectDir, drives);
 }
 
-// The DOS form of the project directory, ending with a backslash ("C:\VB\PROJ\").
-std::string DosProjectDir(const ProjectContext& project, const DriveTable& drives) {
-  std::string dos = NativeToDosPath(project.projectDir, drives);
+// The DOS form of the project directory, ending with a backslash ("C:\VB\PROJ\"), made from
+// its canonical path: a directory reached through a drive's link is on that drive.
+std::string DosProjectDir(const ProjectContext& project, Platform& platform) {
+  std::string dos =
+      NativeToDosPath(platform.files.CanonicalPath(project.projectDir), platform.drives);
   if (dos.empty() || dos.back() != '\\')
     dos += '\\';
   return dos;
@@ -47,8 +49,8 @@ std::string DosProjectDir(const ProjectContext& project, const DriveTable& drive
 
 // The native parent of the project directory, ending with "/"; empty when the project lies in
 // the root of its drive.
-std::string ParentDirectory(const ProjectContext& project, const DriveTable& drives) {
-  const std::string dos = DosProjectDir(project, drives);
+std::string ParentDirectory(const ProjectContext& project, Platform& platform) {
+  const std::string dos = DosProjectDir(project, platform);
   if (dos.find('\\') == dos.size() - 1)
     return {};
   std::string native = project.projectDir;
@@ -62,9 +64,9 @@ std::string FullPathPrompt(std::string_view entry) {
   return "Please enter full path and filename for " + std::string(entry);
 }
 
-std::string FullPathDefault(const ProjectContext& project, const DriveTable& drives,
+std::string FullPathDefault(const ProjectContext& project, Platform& platform,
                             std::string_view entry) {
-  return std::string(Left(DosProjectDir(project, drives), 3)) + "???" + std::string(entry);
+  return std::string(Left(DosProjectDir(project, platform), 3)) + "???" + std::string(entry);
 }
 
 // Asks for the file's full path until one that exists is typed; nullopt when cancelled.
@@ -72,7 +74,7 @@ std::optional<std::string> AskForExistingFile(Platform& platform, std::string_vi
                                               const ProjectContext& project) {
   for (;;) {
     const std::string answer = PromptForPath(platform.dialogs, FullPathPrompt(entry),
-                                             FullPathDefault(project, platform.drives, entry));
+                                             FullPathDefault(project, platform, entry));
     if (answer.empty())
       return std::nullopt;
     const std::optional<std::string> path =
@@ -132,35 +134,39 @@ bool IsAcceptableBareName(std::string_view name, EntryPurpose purpose) {
   return name != "." && name != "..";
 }
 
+std::optional<std::string> EntryPath(Platform& platform, std::string_view entry, PathMode mode,
+                                     const ProjectContext& project) {
+  const std::string trimmed = Trim(entry);
+  switch (mode) {
+    case PathMode::CommonRoot: {
+      const std::string parent = ParentDirectory(project, platform);
+      if (parent.empty())
+        return std::nullopt;
+      // Only the first "..\" goes: the rest of the entry is taken from the parent.
+      return DosToNativePath(Trim(Mid(trimmed, 4)), parent, platform.drives);
+    }
+    case PathMode::SameAsProj:
+      return project.projectDir + trimmed;
+    case PathMode::FullPath:
+      break;
+  }
+  return DosToNativePath(trimmed, project.projectDir, platform.drives);
+}
+
 std::optional<ResolvedEntry> ResolveEntrySource(Platform& platform, std::string_view entry,
                                                 PathMode mode, const ProjectContext& project,
                                                 EntryPurpose purpose) {
   const std::string trimmed = Trim(entry);
+  const bool mustExist = purpose == EntryPurpose::BackupCopy || mode == PathMode::CommonRoot;
   std::optional<std::string> source;
-  bool mustExist = purpose == EntryPurpose::BackupCopy;
-  switch (mode) {
-    case PathMode::CommonRoot: {
-      mustExist = true;
-      const std::string parent = ParentDirectory(project, platform.drives);
-      if (parent.empty()) {
-        const std::string answer =
-            PromptForPath(platform.dialogs, FullPathPrompt(trimmed),
-                          FullPathDefault(project, platform.drives, trimmed));
-        if (answer.empty())
-          return std::nullopt;
-        source = TypedPathToNative(answer, project.projectDir, platform.drives);
-      } else {
-        // Only the first "..\" goes: the rest of the entry is taken from the parent.
-        source = DosToNativePath(Trim(Mid(trimmed, 4)), parent, platform.drives);
-      }
-      break;
-    }
-    case PathMode::SameAsProj:
-      source = project.projectDir + trimmed;
-      break;
-    case PathMode::FullPath:
-      source = DosToNativePath(trimmed, project.projectDir, platform.drives);
-      break;
+  if (mode == PathMode::CommonRoot && ParentDirectory(project, platform).empty()) {
+    const std::string answer = PromptForPath(platform.dialogs, FullPathPrompt(trimmed),
+                                             FullPathDefault(project, platform, trimmed));
+    if (answer.empty())
+      return std::nullopt;
+    source = TypedPathToNative(answer, project.projectDir, platform.drives);
+  } else {
+    source = EntryPath(platform, trimmed, mode, project);
   }
   // A drive letter that names nothing leaves the file to be found by the user.
   if (!source || (mustExist && !platform.files.FileExists(*source))) {

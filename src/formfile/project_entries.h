@@ -37,6 +37,11 @@ std::string PromptForPath(Dialogs& dialogs, std::string_view prompt,
 // drive part.
 bool IsAcceptableBareName(std::string_view name, EntryPurpose purpose);
 
+// The native path of the file the entry names, found without asking the user; nullopt when
+// its drive names nothing or a "..\" entry has no parent directory to start from.
+std::optional<std::string> EntryPath(Platform& platform, std::string_view entry, PathMode mode,
+                                     const ProjectContext& project);
+
 // The file the entry names and its bare name, asking the user where the file cannot be found
 // or the entry carries no file name; nullopt when the user cancels.
 std::optional<ResolvedEntry> ResolveEntrySource(Platform& platform, std::string_view entry,

@@ -8,6 +8,7 @@
 #include "host/visual_basic_steps.h"
 #include "host/visual_basic_windows.h"
 #include "platform/file_error.h"
+#include "platform/visual_basic_paths.h"
 
 namespace quorva {
 
@@ -58,7 +59,7 @@ void OpenProjectInVisualBasic(Application& app, VisualBasicHost& host,
   SendKeysOrFail(host.desktop, "%(FO)");  // File, Open Project
   dialogs.DoEvents();
   // Typed literally: a DOS path may hold characters that SendKeys reads as commands.
-  const std::string dosProject = NativeToDosPath(nativeProjectPath, app.platform.drives);
+  const std::string dosProject = VisualBasicPath(app.platform, nativeProjectPath);
   SendKeysOrFail(host.desktop, EscapeSendKeys(dosProject) + "~");
   WaitLettingEventsRun(dialogs, host.clock, StartMilliseconds);
 }

@@ -19,6 +19,9 @@ class DiskFiles : public Files {
   FileError RemoveDirectory(const std::string& path) override;
   FileResult<std::vector<DirectoryEntry>> ListDirectory(const std::string& path) override;
   std::string ActualPath(const std::string& path) override;
+  // By device and inode.
+  bool SameFile(const std::string& a, const std::string& b) override;
+  std::string CanonicalPath(const std::string& path) override;
 };
 
 }  // namespace quorva

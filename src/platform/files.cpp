@@ -1,6 +1,16 @@
 #include "platform/files.h"
 
+#include <filesystem>
+
 namespace quorva {
+
+bool Files::SameFile(const std::string& a, const std::string& b) {
+  return FileExists(a) && CanonicalPath(a) == CanonicalPath(b);
+}
+
+std::string Files::CanonicalPath(const std::string& path) {
+  return ActualPath(std::filesystem::path(path).lexically_normal().string());
+}
 
 FileError WriteLine(OutputFile& file, std::string_view text) {
   if (const FileError error = file.Write(text); error != FileError::None)

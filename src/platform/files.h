@@ -67,6 +67,12 @@ class Files {
   // The path as it exists on disk after the case-insensitive lookup of each component (the
   // path as given where nothing matches).
   virtual std::string ActualPath(const std::string& path) = 0;
+  // True when both paths name one existing file, however they reach it (links, letter case,
+  // "." and ".."). The default compares the paths after the lookup.
+  virtual bool SameFile(const std::string& a, const std::string& b);
+  // The path with "." and ".." resolved and, where the files are real, every link followed;
+  // the parts that do not exist are kept as given. The default resolves them lexically.
+  virtual std::string CanonicalPath(const std::string& path);
 
   // A text file's lines, split by the given rule. An implementation may keep what it read
   // until a file is changed through it or ForgetReads is called.

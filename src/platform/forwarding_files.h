@@ -33,6 +33,10 @@ class ForwardingFiles : public Files {
     return files_.ListDirectory(path);
   }
   std::string ActualPath(const std::string& path) override { return files_.ActualPath(path); }
+  bool SameFile(const std::string& a, const std::string& b) override {
+    return files_.SameFile(a, b);
+  }
+  std::string CanonicalPath(const std::string& path) override { return files_.CanonicalPath(path); }
   void ForgetReads() override { files_.ForgetReads(); }
 
  protected:

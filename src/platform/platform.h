@@ -5,6 +5,7 @@
 #include "platform/dos_paths.h"
 #include "platform/files.h"
 #include "platform/program_end.h"
+#include "platform/short_path_names.h"
 
 namespace quorva {
 
@@ -13,6 +14,8 @@ struct Platform {
   Files& files;
   const DriveTable& drives;
   ProgramExit& programExit;
+  // Where Visual Basic's 8.3 paths come from; unset, DOS paths keep their long form.
+  ShortPathNames* shortNames = nullptr;
 };
 
 }  // namespace quorva

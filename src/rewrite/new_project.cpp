@@ -4,6 +4,7 @@
 #include "codegen/support_routines.h"
 #include "formfile/project_edit.h"
 #include "formfile/unique_file_name.h"
+#include "platform/visual_basic_paths.h"
 #include "rewrite/caption_references.h"
 #include "rewrite/new_form.h"
 #include "rewrite/remaining_references.h"
@@ -107,8 +108,13 @@ bool CreateNewFormAndProject(Application& app) {
     }
   }
 
-  // Visual Basic runs under Wine, so the project names the new form by its DOS path.
-  const std::string newFormEntry = NativeToDosPath(newFormPath, platform.drives);
+  // Visual Basic runs under Wine, so the project names the new form by a DOS path it can open.
+  // The new project's path, which Visual Basic is given next, is asked for with it.
+  const std::string newProjectPath = project.projectDir + newProjectName;
+  std::vector<std::string> nativePaths = {newFormPath};
+  if (!newProjectName.empty())
+    nativePaths.push_back(newProjectPath);
+  const std::string newFormEntry = VisualBasicPaths(platform, nativePaths).front();
   const std::string backup = ReplaceProjectLine(platform, project.projectDir, newProjectName,
                                                 project.formFile, newFormEntry);
   if (backup.empty()) {
@@ -120,7 +126,6 @@ bool CreateNewFormAndProject(Application& app) {
     RemoveEditBackup(app, backup);
   }
 
-  const std::string newProjectPath = project.projectDir + newProjectName;
   state.remainingReferences = FindRemainingReferences(
       app, newFormPath, &copiedLines, newProjectName.empty() ? std::string() : newProjectPath);
   if (app.startVisualBasic && app.startVisualBasic(app, newProjectPath)) {

@@ -51,6 +51,10 @@ class FailingFiles : public Files {
     return files_.ListDirectory(path);
   }
   std::string ActualPath(const std::string& path) override { return files_.ActualPath(path); }
+  bool SameFile(const std::string& a, const std::string& b) override {
+    return files_.SameFile(a, b);
+  }
+  std::string CanonicalPath(const std::string& path) override { return files_.CanonicalPath(path); }
 
   // True when this operation is the one to fail.
   bool Fails(const std::string& operation) {

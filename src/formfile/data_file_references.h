@@ -1,0 +1,15 @@
+// The property lines by which a form names its binary data file (the .FRX beside it).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorva {
+
+// The form file's bytes with each property line of its description that names the data file
+// oldName ("Picture = FORM1.FRX:0000", the name quoted or not, in any letter case) naming
+// newName instead; every other byte, line ends included, as it was.
+std::string RenameDataFileReferences(std::string_view form, std::string_view oldName,
+                                     std::string_view newName);
+
+}  // namespace quorva

@@ -1,0 +1,19 @@
+// The short (8.3) forms of DOS paths, as the system that runs Visual Basic gives them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorva {
+
+class ShortPathNames {
+ public:
+  virtual ~ShortPathNames() = default;
+  // The short form of each DOS path, in order, an empty text where a path has none (it does not
+  // exist); nullopt when no short forms can be had at all. The paths are asked for together.
+  virtual std::optional<std::vector<std::string>> ShortForms(
+      const std::vector<std::string>& dosPaths) = 0;
+};
+
+}  // namespace quorva
