@@ -12,6 +12,7 @@
 #include "host/send_keys.h"
 #include "host/visual_basic_control.h"
 #include "host/visual_basic_startup.h"
+#include "support/scripted_short_names.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 
@@ -487,6 +488,21 @@ TEST(StartVisualBasic, StartsTheProgramFileAsItIsNamedOnDisk) {
   ASSERT_TRUE(StartVisualBasic(f.app, f.host, f.dir.Path() + "drive_c/P.MAK"));
   EXPECT_EQ(f.desktop.log.front(), "start " + program);
   EXPECT_EQ(f.app.settings.visualBasicPath, "C:\\VB\\VB.EXE");
+}
+
+TEST(StartVisualBasic, TypesTheShortPathOfAProjectOpenedThroughADrivesLink) {
+  HostFixture f;
+  ConnectVisualBasicHost(f.app, f.host);
+  fs::create_directories(f.dir.Path() + "drive_c/Long Projects");
+  fs::create_directories(f.dir.Path() + "dosdevices");
+  fs::create_directory_symlink("../drive_c", f.dir.Path() + "dosdevices/c:");
+  testing::ScriptedShortNames shortNames(
+      std::map<std::string, std::string>{{"C:\\Long Projects\\NEW.MAK", "C:\\LONGPR~1\\NEW.MAK"}});
+  f.platform.shortNames = &shortNames;
+  ASSERT_TRUE(f.app.startVisualBasic(f.app, f.dir.Path() + "dosdevices/c:/Long Projects/NEW.MAK"));
+  EXPECT_EQ(f.desktop.log,
+            (std::vector<std::string>{"start " + f.dir.Path() + "drive_c/VB/VB.EXE", "keys %(FO)",
+                                      "keys C:\\LONGPR{~}1\\NEW.MAK~", "activate Quorva"}));
 }
 
 TEST(StartVisualBasic, NeedsAVisualBasicPath) {

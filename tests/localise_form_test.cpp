@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
+#include "formfile/data_file_references.h"
+#include "support/failing_files.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 
 namespace quorva {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::FailingFiles;
 using testing::TempDir;
 using testing::TestPlatform;
 
@@ -59,6 +65,15 @@ class LocaliseForm : public ::testing::Test {
   TestPlatform test;
   ProjectContext project;
 };
+
+// The project PROJ.MAK in the directory.
+ProjectContext ProjectIn(const std::string& projectDir) {
+  ProjectContext project;
+  project.projectDir = projectDir;
+  project.projectFile = "PROJ.MAK";
+  project.projectPath = projectDir + "PROJ.MAK";
+  return project;
+}
 
 constexpr const char* kRewritten =
     "FORM1.FRM\r\nFORM2.FRM\r\nMODULE1.BAS\r\nProjWinSize=152,402,248,215\r\n";
@@ -178,6 +193,208 @@ TEST_F(LocaliseForm, FailedProjectUpdateShowsWhatToDo) {
                                                  Source() + " from\n\r   " + project.projectPath +
                                                  "\n\r2) Then add " + Destination() + " to\n\r   " +
                                                  project.projectPath + "\n\r3) Try Quorva again");
+}
+
+TEST_F(LocaliseForm, MissingFullPathSourceChangesNothingAndAsksNothing) {
+  test.drives.Set('C', dir.Path());
+  dir.Write("VB/PROJ/PROJ.MAK", "C:\\OLD\\FORM1.FRM\r\nMODULE1.BAS\r\n");
+  test.dialogs.QueueAnswer(Answer::Yes);
+
+  EXPECT_THROW(Localise("C:\\OLD\\FORM1.FRM"), ProgramEnd);
+  EXPECT_EQ(dir.Read("VB/PROJ/FORM1.FRM"), "form one");
+  EXPECT_EQ(dir.Read("VB/PROJ/PROJ.MAK"), "C:\\OLD\\FORM1.FRM\r\nMODULE1.BAS\r\n");
+  ASSERT_EQ(test.dialogs.Messages().size(), 1u);
+  EXPECT_TRUE(test.dialogs.Messages()[0].text.starts_with(
+      "Path not found\n\r\n\rUnable to put Form file in .MAK directory.\n\r"));
+  EXPECT_FALSE(test.dialogs.AllAnswersUsed());  // the overwrite question never came
+}
+
+TEST_F(LocaliseForm, TheFormsDataFileComesAlongWhenThereIsOne) {
+  for (const bool withDataFile : {true, false}) {
+    SCOPED_TRACE(withDataFile ? "with form2.frx" : "without a data file");
+    TempDir fresh;
+    fresh.Write("VB/PROJ/PROJ.MAK", kProject);
+    fresh.Write("VB/shared/form2.frm", kSharedForm);
+    if (withDataFile)
+      fresh.Write("VB/shared/form2.frx", std::string("\0\x01picture\r\n", 11));
+    TestPlatform t;
+    const ProjectContext p = ProjectIn(fresh.Path() + "VB/PROJ/");
+
+    EXPECT_EQ(LocaliseFormEntry(t.platform, p, "..\\SHARED\\FORM2.FRM"), "FORM2.FRM");
+    EXPECT_EQ(fresh.Read("VB/PROJ/FORM2.FRM"), kSharedForm);
+    EXPECT_EQ(fs::exists(fresh.Path() + "VB/PROJ/FORM2.FRX"), withDataFile);
+    if (withDataFile) {
+      EXPECT_EQ(fresh.Read("VB/PROJ/FORM2.FRX"), std::string("\0\x01picture\r\n", 11));
+    }
+    ASSERT_EQ(t.dialogs.Messages().size(), 1u);
+    EXPECT_EQ(t.dialogs.Messages()[0].text, kCopiedReport);
+  }
+}
+
+// The project VB/PROJ/PROJ.MAK lists two forms named FORM1.FRM, its own and the one in VB/A.
+TEST(LocaliseFormOfAnotherFormsName, TakesAFreeNameAndKeepsBothFormsListed) {
+  const std::string project = "FORM1.FRM\r\n..\\A\\FORM1.FRM\r\nMODULE1.BAS\r\n";
+  const std::string ownForm =
+      "VERSION 2.00\r\nBegin Form Form1\r\n   Icon = FORM1.FRX:0000\r\nEnd\r\n";
+  const std::string otherForm =
+      "VERSION 2.00\r\nBegin Form Other\r\n   Icon            =   FORM1.FRX:0000\r\n"
+      "   Begin PictureBox Picture1\r\n      Picture         =   \"form1.frx\":0A12\r\n"
+      "   End\r\nEnd\r\nSub Form_Load ()\r\n   x = FORM1.FRX:0000\r\nEnd Sub\r\n";
+  const std::string renamedForm =
+      "VERSION 2.00\r\nBegin Form Other\r\n   Icon            =   FORM10.FRX:0000\r\n"
+      "   Begin PictureBox Picture1\r\n      Picture         =   \"FORM10.FRX\":0A12\r\n"
+      "   End\r\nEnd\r\nSub Form_Load ()\r\n   x = FORM1.FRX:0000\r\nEnd Sub\r\n";
+  for (const bool withDataFiles : {false, true}) {
+    SCOPED_TRACE(withDataFiles ? "with data files" : "without data files");
+    TempDir dir;
+    dir.Write("VB/PROJ/PROJ.MAK", project);
+    dir.Write("VB/PROJ/FORM1.FRM", ownForm);
+    dir.Write("VB/A/FORM1.FRM", otherForm);
+    if (withDataFiles) {
+      dir.Write("VB/PROJ/FORM1.FRX", "own pictures");
+      dir.Write("VB/A/FORM1.FRX", "other pictures");
+    }
+    TestPlatform t;
+    const ProjectContext p = ProjectIn(dir.Path() + "VB/PROJ/");
+
+    EXPECT_EQ(LocaliseFormEntry(t.platform, p, "..\\A\\FORM1.FRM"), "FORM10.FRM");
+    EXPECT_EQ(dir.Read("VB/PROJ/PROJ.MAK"), "FORM1.FRM\r\nFORM10.FRM\r\nMODULE1.BAS\r\n");
+    EXPECT_EQ(dir.Read("VB/PROJ/FORM1.FRM"), ownForm);
+    EXPECT_EQ(dir.Read("VB/A/FORM1.FRM"), otherForm);
+    // The copy names its own data file, in the description only.
+    EXPECT_EQ(dir.Read("VB/PROJ/FORM10.FRM"), withDataFiles ? renamedForm : otherForm);
+    if (withDataFiles) {
+      EXPECT_EQ(dir.Read("VB/PROJ/FORM1.FRX"), "own pictures");
+      EXPECT_EQ(dir.Read("VB/PROJ/FORM10.FRX"), "other pictures");
+    } else {
+      EXPECT_FALSE(fs::exists(dir.Path() + "VB/PROJ/FORM10.FRX"));
+    }
+    ASSERT_EQ(t.dialogs.Messages().size(), 1u);  // no question: the report alone
+    EXPECT_NE(t.dialogs.Messages()[0].text.find("has copied this Form file"), std::string::npos);
+  }
+}
+
+// The layout Wine makes: dosdevices/c: links to ../drive_c, and the project was opened
+// through the link.
+TEST(LocaliseFormThroughADriveLink, AnEntryOnDriveCNamingTheProjectsOwnFormKeepsIt) {
+  TempDir dir;
+  const std::string project = "C:\\VB\\PROJ\\FORM1.FRM\r\nMODULE1.BAS\r\n";
+  dir.Write("prefix/drive_c/VB/PROJ/PROJ.MAK", project);
+  dir.Write("prefix/drive_c/VB/PROJ/FORM1.FRM", "form one");
+  fs::create_directory(dir.Path() + "prefix/dosdevices");
+  fs::create_directory_symlink("../drive_c", dir.Path() + "prefix/dosdevices/c:");
+  TestPlatform t;
+  t.drives = LoadDriveTable(dir.Path() + "prefix/dosdevices");
+  const std::string projectDir = dir.Path() + "prefix/dosdevices/c:/VB/PROJ/";
+  const ProjectContext p = ProjectIn(projectDir);
+  t.dialogs.QueueAnswer(Answer::Yes);
+
+  EXPECT_EQ(LocaliseFormEntry(t.platform, p, "C:\\VB\\PROJ\\FORM1.FRM"), "FORM1.FRM");
+  EXPECT_EQ(dir.Read("prefix/drive_c/VB/PROJ/FORM1.FRM"), "form one");
+  EXPECT_EQ(dir.Read("prefix/drive_c/VB/PROJ/PROJ.MAK"), "FORM1.FRM\r\nMODULE1.BAS\r\n");
+  ASSERT_EQ(t.dialogs.Messages().size(), 1u);
+  EXPECT_NE(t.dialogs.Messages()[0].text.find("However, you chose to use the file"),
+            std::string::npos);
+}
+
+// The files of the project directory, by name.
+std::map<std::string, std::string> Files(const std::string& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(dir))
+    files[entry.path().filename().string()] = TempDir::ReadPath(entry.path().string());
+  return files;
+}
+
+// Copying a form (with its data file) into the project directory, fresh or over the files
+// there, with each file operation failing in turn: each destination file is the old one or the
+// whole copy, no temporary file stays, and an ending failure leaves the project file as it was.
+TEST(LocaliseFormFailures, EveryFileOperationFailingInTurn) {
+  const std::string oldForm = "old form", oldData = "old data", newData = "new data";
+  for (const bool replacing : {true, false}) {
+    const auto run = [&](std::size_t failAt, FileError error, std::size_t* operations) {
+      SCOPED_TRACE((replacing ? "replacing, operation " : "fresh copy, operation ") +
+                   std::to_string(failAt) + " failing with " + std::string(ErrorText(error)));
+      TempDir dir;
+      dir.Write("VB/PROJ/PROJ.MAK", kProject);
+      dir.Write("VB/PROJ/FORM1.FRM", "form one");
+      dir.Write("VB/shared/form2.frm", kSharedForm);
+      dir.Write("VB/shared/form2.frx", newData);
+      if (replacing) {
+        dir.Write("VB/PROJ/FORM2.FRM", oldForm);
+        dir.Write("VB/PROJ/FORM2.FRX", oldData);
+      }
+      TestPlatform t;
+      FailingFiles files(t.files, failAt, error);
+      Platform platform{t.dialogs, files, t.drives, t.programExit};
+      if (replacing)
+        t.dialogs.QueueAnswer(Answer::Yes);
+      const ProjectContext p = ProjectIn(dir.Path() + "VB/PROJ/");
+      bool ended = false;
+      try {
+        EXPECT_EQ(LocaliseFormEntry(platform, p, "..\\SHARED\\FORM2.FRM"), "FORM2.FRM");
+      } catch (const ProgramEnd&) {
+        ended = true;
+      }
+      if (operations)
+        *operations = files.Operations();
+      SCOPED_TRACE("failed: " + files.FailedOperation());
+
+      std::map<std::string, std::string> after = Files(dir.Path() + "VB/PROJ/");
+      const std::set<std::string> formNow = {replacing ? oldForm : "", kSharedForm};
+      const std::set<std::string> dataNow = {replacing ? oldData : "", newData};
+      EXPECT_TRUE(formNow.contains(after["FORM2.FRM"])) << after["FORM2.FRM"];
+      EXPECT_TRUE(dataNow.contains(after["FORM2.FRX"])) << after["FORM2.FRX"];
+      EXPECT_EQ(after["FORM1.FRM"], "form one");
+      EXPECT_EQ(dir.Read("VB/shared/form2.frm"), kSharedForm);
+      EXPECT_EQ(dir.Read("VB/shared/form2.frx"), newData);
+      if (!files.FailedOperation().starts_with("RemoveFile")) {
+        for (const auto& [name, bytes] : after)
+          EXPECT_FALSE(name.ends_with(".TMP")) << "left behind: " << name;
+      }
+      if (ended) {
+        EXPECT_EQ(after["PROJ.MAK"], kProject);
+        // The failure is reported with its error's text.
+        bool reported = false;
+        for (const RecordedMessage& message : t.dialogs.Messages())
+          reported = reported || message.text.starts_with(ErrorText(error));
+        EXPECT_TRUE(reported);
+      } else {
+        EXPECT_EQ(after["FORM2.FRM"], kSharedForm);
+        EXPECT_EQ(after["FORM2.FRX"], newData);
+        EXPECT_EQ(after["PROJ.MAK"], kRewritten);
+      }
+    };
+    std::size_t operations = 0;
+    run(0, FileError::None, &operations);
+    ASSERT_GT(operations, 10u);
+    for (const FileError error : {FileError::DiskFull, FileError::PermissionDenied}) {
+      for (std::size_t k = 1; k <= operations; ++k)
+        run(k, error, nullptr);
+    }
+  }
+}
+
+TEST(RenameDataFileReferences, RenamesTheNameInTheDescriptionsPropertyLines) {
+  const struct {
+    std::string form;
+    std::string expected;
+  } cases[] = {
+      {"Begin Form F\r\n   Icon = FORM1.FRX:0000\r\nEnd\r\n",
+       "Begin Form F\r\n   Icon = FORM10.FRX:0000\r\nEnd\r\n"},
+      {"Begin Form F\n  Picture\t=\t\"Form1.Frx\":0012\nEnd\n",
+       "Begin Form F\n  Picture\t=\t\"FORM10.FRX\":0012\nEnd\n"},
+      // Other files, a name without its offset, and anything after the description stay.
+      {"Begin Form F\r\n   Icon = FORM12.FRX:0000\r\n   Tag = \"FORM1.FRX\"\r\n"
+       "   Icon = FORM1.FRXX:0000\r\nEnd\r\nx = FORM1.FRX:0000\r\n",
+       "Begin Form F\r\n   Icon = FORM12.FRX:0000\r\n   Tag = \"FORM1.FRX\"\r\n"
+       "   Icon = FORM1.FRXX:0000\r\nEnd\r\nx = FORM1.FRX:0000\r\n"},
+      {"VERSION 2.00\r\nBegin Form F\r\n   Begin Image I\r\n      Picture = FORM1.FRX:00A0\r\n"
+       "   End\r\n   Icon = form1.frx:0000\r\nEnd",
+       "VERSION 2.00\r\nBegin Form F\r\n   Begin Image I\r\n      Picture = FORM10.FRX:00A0\r\n"
+       "   End\r\n   Icon = FORM10.FRX:0000\r\nEnd"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RenameDataFileReferences(c.form, "FORM1.FRX", "FORM10.FRX"), c.expected) << c.form;
 }
 
 }  // namespace

@@ -4,19 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "basic/text.h"
 #include "codegen/support_routines.h"
-#include "pipeline/execute_conversion.h"
 #include "conversion/picking.h"
+#include "pipeline/execute_conversion.h"
 #include "platform/disk_files.h"
+#include "platform/run_program.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/visual_basic_paths.h"
+#include "platform/wine_short_path_names.h"
 #include "support/conversion_fixture.h"
 #include "support/temp_dir.h"
 
@@ -232,29 +240,36 @@ TEST(CreateNewFormAndProject, NewProjectListsTheApiModuleAndTheNewFormThenEnds) 
 }
 
 TEST(CreateNewFormAndProject, StartsVisualBasicWithTheProjectOnDriveC) {
-  ProjectDir p;
-  ProgramRun run(p.path);
-  run.drives.Set('C', p.dir.Path() + "drive_c");
-  Names started;
-  run.app.startVisualBasic = [&](Application&, const std::string& path) {
-    started.push_back(path);
-    return true;
-  };
+  // Opened in drive_c, or through the link dosdevices/c: that Wine makes to it.
+  for (const std::string opened : {"drive_c/VB/P/", "dosdevices/c:/VB/P/"}) {
+    SCOPED_TRACE(opened);
+    ProjectDir p;
+    fs::create_directory(p.dir.Path() + "dosdevices");
+    fs::create_directory_symlink("../drive_c", p.dir.Path() + "dosdevices/c:");
+    const std::string projectDir = p.dir.Path() + opened;
+    ProgramRun run(projectDir);
+    run.drives.Set('C', p.dir.Path() + "drive_c");
+    Names started;
+    run.app.startVisualBasic = [&](Application&, const std::string& path) {
+      started.push_back(path);
+      return true;
+    };
 
-  EXPECT_EQ(run.PickConvertAndCreate(), Outcome::Ended);
+    EXPECT_EQ(run.PickConvertAndCreate(), Outcome::Ended);
 
-  EXPECT_EQ(started, Names{p.path + "FORM10.MAK"});
-  EXPECT_EQ(
-      p.Read("FORM10.MAK"),
-      "quorvapi.bas\r\nC:\\VB\\P\\FORM10.FRM\r\nMODULE1.BAS\r\nProjWinSize=152,402,248,215\r\n");
-  EXPECT_EQ(run.Shown(),
-            Names{p.path + "FORM10.MAK is the name of the new project.\n\r\n\r" + p.path +
-                  "FORM10.FRM is the name of the new Form File.\n\r\n\rVB is already running "
-                  "with the new project loaded. All you have to do is run it.\n\r\n\r\n\r"
-                  "Remember, you may have to re-work old code references to controls that have "
-                  "been converted into code and removed.\n\r\n\r(The help file will open for "
-                  "quick reference)"});
-  EXPECT_EQ(run.help.keywords, Names{"Common Questions"});
+    EXPECT_EQ(started, Names{projectDir + "FORM10.MAK"});
+    EXPECT_EQ(
+        p.Read("FORM10.MAK"),
+        "quorvapi.bas\r\nC:\\VB\\P\\FORM10.FRM\r\nMODULE1.BAS\r\nProjWinSize=152,402,248,215\r\n");
+    EXPECT_EQ(run.Shown(),
+              Names{projectDir + "FORM10.MAK is the name of the new project.\n\r\n\r" + projectDir +
+                    "FORM10.FRM is the name of the new Form File.\n\r\n\rVB is already running "
+                    "with the new project loaded. All you have to do is run it.\n\r\n\r\n\r"
+                    "Remember, you may have to re-work old code references to controls that have "
+                    "been converted into code and removed.\n\r\n\r(The help file will open for "
+                    "quick reference)"});
+    EXPECT_EQ(run.help.keywords, Names{"Common Questions"});
+  }
 }
 
 TEST(CreateNewFormAndProject, KeepsAnExistingApiModuleAndListsItOnce) {
@@ -357,6 +372,106 @@ TEST(CreateNewFormAndProject, FailuresLeaveTheOriginalProjectAsItWas) {
       EXPECT_EQ(p.Read("FORM10.MAK"), kProject);
     }
   }
+}
+
+// True when an executable of that name is on PATH.
+bool OnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  for (std::string_view rest = path ? path : ""; !rest.empty();) {
+    const std::size_t colon = rest.find(':');
+    const std::string directory(rest.substr(0, colon));
+    if (!directory.empty() && ::access((directory + "/" + program).c_str(), X_OK) == 0)
+      return true;
+    if (colon == std::string_view::npos)
+      break;
+    rest.remove_prefix(colon + 1);
+  }
+  return false;
+}
+
+// A Wine prefix of the test's own, made by Wine in a temporary directory, its server stopped
+// and the environment restored afterwards.
+class TemporaryWinePrefix {
+ public:
+  TemporaryWinePrefix() {
+    if (const char* old = std::getenv("WINEPREFIX"))
+      old_ = old;
+    ::setenv("WINEPREFIX", dir.Path().c_str(), 1);
+    ::setenv("WINEDEBUG", "-all", 1);
+    // Wine makes the prefix the first time it runs in it.
+    made = RunProgramOutput("winepath", {"-w", "/"}, std::chrono::minutes(3)).has_value();
+  }
+  ~TemporaryWinePrefix() {
+    RunProgramOutput("wineserver", {"-k"}, std::chrono::seconds(30));
+    if (old_)
+      ::setenv("WINEPREFIX", old_->c_str(), 1);
+    else
+      ::unsetenv("WINEPREFIX");
+  }
+  // The native path Wine gives a DOS path.
+  static std::string NativePath(const std::string& dosPath) {
+    std::string native =
+        RunProgramOutput("winepath", {"-u", dosPath}, std::chrono::seconds(60)).value_or("");
+    while (!native.empty() && native.back() == '\n')
+      native.pop_back();
+    return native;
+  }
+
+  TempDir dir;
+  bool made = false;
+
+ private:
+  std::optional<std::string> old_;
+};
+
+// True when every component of the DOS path after its drive is an 8.3 name.
+bool EveryComponentIsShort(const std::string& dosPath) {
+  static const std::regex shortPath(
+      R"(^[A-Za-z]:(\\[A-Za-z0-9_~!#$%&'()@^`{}-]{1,8}(\.[A-Za-z0-9_~!#$%&'()@^`{}-]{1,3})?)+$)");
+  return std::regex_match(dosPath, shortPath);
+}
+
+// With the real Wine: a project under long-named directories, opened through the prefix's
+// dosdevices/c:, gets a new project whose every path is 8.3 and leads Wine back to the files,
+// and Visual Basic is given the project's own 8.3 path; Wine is asked once.
+TEST(CreateNewFormAndProjectUnderWine, TheNewProjectNamesShortPathsWineFindsAgain) {
+  if (!OnPath("winepath"))
+    GTEST_SKIP() << "wine is not installed (Debian's wine package gives winepath)";
+  TemporaryWinePrefix wine;
+  ASSERT_TRUE(wine.made) << "winepath could not make a prefix in " << wine.dir.Path();
+  const std::string below = "drive_c/Visual Basic Projects/Sample Project/";
+  wine.dir.Write(below + "FORM1.MAK", kProject);
+  wine.dir.Write(below + "FORM1.FRM", kForm);
+  wine.dir.Write(below + "MODULE1.BAS", "Attribute VB_Name = \"Module1\"\r\n");
+  const std::string realDir = wine.dir.Path() + below;
+
+  const DriveTable drives = LoadDriveTable(wine.dir.Path() + "dosdevices");
+  ProgramRun run(wine.dir.Path() + "dosdevices/c:/Visual Basic Projects/Sample Project/");
+  run.drives = drives;
+  WineShortPathNames shortNames;
+  run.platform.shortNames = &shortNames;
+  std::string typed;
+  run.app.startVisualBasic = [&](Application& app, const std::string& path) {
+    typed = VisualBasicPath(app.platform, path);
+    return true;
+  };
+
+  EXPECT_EQ(run.PickConvertAndCreate(), Outcome::Ended);
+
+  const std::string project = TempDir::ReadPath(realDir + "FORM10.MAK");
+  const Lines lines = SplitLines(project);
+  ASSERT_EQ(lines.size(), 4u) << project;
+  EXPECT_EQ(lines[0], "quorvapi.bas");
+  const std::string formEntry = lines[1];
+  EXPECT_TRUE(EveryComponentIsShort(formEntry)) << formEntry;
+  EXPECT_TRUE(formEntry.starts_with("C:\\")) << formEntry;
+  EXPECT_EQ(lines[2], "MODULE1.BAS");
+  EXPECT_TRUE(fs::equivalent(TemporaryWinePrefix::NativePath(formEntry), realDir + "FORM10.FRM"))
+      << formEntry;
+  EXPECT_TRUE(EveryComponentIsShort(typed)) << typed;
+  EXPECT_TRUE(fs::equivalent(TemporaryWinePrefix::NativePath(typed), realDir + "FORM10.MAK"))
+      << typed;
+  EXPECT_EQ(shortNames.Runs(), 1);
 }
 
 }  // namespace
