@@ -8,6 +8,9 @@ QUORVA_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev libgl-dev fonts
 QUORVA_PACKAGES+=(qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite librsvg2-bin desktop-file-utils groff-base)
 # The printing tests read the printed PDF files (pdftotext, pdfinfo, pdftoppm).
 QUORVA_PACKAGES+=(poppler-utils)
+# Tools some tests use where they are installed (such a test says it was skipped without
+# them); .ci/run installs them. Wine gives the tests its own short DOS paths (winepath).
+QUORVA_TEST_PACKAGES=(wine)
 
 quorva_missing_packages() {
   local missing=()

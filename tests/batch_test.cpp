@@ -2,6 +2,8 @@
 // writes, its exit status, and that the original project is left as it was.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -64,6 +66,8 @@ struct BatchRun {
 };
 
 BatchRun Convert(std::vector<std::string> args) {
+  // No Wine prefix, so that a user's own does not decide the DOS paths written.
+  ::setenv("WINEPREFIX", "/nonexistent/quorva-test-prefix", 1);
   std::ostringstream out, err;
   BatchRun run;
   run.status = RunBatch(args, out, err);
