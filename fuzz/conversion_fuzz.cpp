@@ -1,7 +1,8 @@
 // The whole conversion of an arbitrary form with every offered control selected.
-#include "pipeline/execute_conversion.h"
+#include "basic/text.h"
 #include "conversion/picking.h"
 #include "fuzz_support.h"
+#include "pipeline/execute_conversion.h"
 
 using namespace quorva;
 
@@ -10,16 +11,17 @@ class AllControls : public PickingDialogs {
  public:
   explicit AllControls(Application& app) : app_(app) {}
   std::optional<ChosenProject> ChooseProject() override {
-    return ChosenProject{fuzz::WorkDirectory() + "FUZZ.MAK", "FUZZ.MAK"};
+    return ChosenProject{fuzz::kWorkDirectory + "FUZZ.MAK", "FUZZ.MAK"};
   }
   std::string ChooseForm(const std::vector<std::string>& lines) override {
     return lines.empty() ? std::string() : lines.front();
   }
+  // Every offered control, sorted as the selection dialog sorts its list, chosen in one move:
+  // adding them one by one would sort the list once per control.
   void ChooseControls(SelectionLists& lists) override {
-    while (!lists.available.empty()) {
-      lists.availableCurrent = 0;
-      AddToSelection(app_.platform.dialogs, lists);
-    }
+    lists.chosen = std::move(lists.available);
+    lists.available.clear();
+    SortByCharacterCodes(lists.chosen);
     AcceptSelection(app_, lists);
   }
 
@@ -29,10 +31,9 @@ class AllControls : public PickingDialogs {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::ClearWorkDirectory();
-  fuzz::WriteWorkFile("FUZZ.MAK", "FORM1.FRM\r\n");
-  fuzz::WriteWorkFile("FORM1.FRM", std::string_view(reinterpret_cast<const char*>(data), size));
   fuzz::FuzzApp f;
+  f.AddWorkFile("FUZZ.MAK", "FORM1.FRM\r\n");
+  f.AddWorkFile("FORM1.FRM", fuzz::Bytes(data, size));
   AllControls picking(f.app);
   SelectionLists lists;
   try {

@@ -11,12 +11,11 @@
 using namespace quorva;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::ClearWorkDirectory();
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const std::string path = fuzz::WriteWorkFile("FORM1.FRM", bytes);
+  const std::string_view bytes = fuzz::Bytes(data, size);
   fuzz::FuzzApp f;
+  const std::string path = f.AddWorkFile("FORM1.FRM", bytes);
   try {
-    IsTextForm(f.platform, fuzz::WorkDirectory(), "FORM1.FRM");
+    IsTextForm(f.platform, fuzz::kWorkDirectory, "FORM1.FRM");
     const FormProperties form = ReadFormProperties(f.platform, path);
     ScanExistingRoutines(f.platform, path);
     f.app.conversion.formPrefix = form.formPrefix;

@@ -1,53 +1,41 @@
-// What the fuzz targets share: a private temporary directory and a platform that answers
-// every question with its default button.
+// What the fuzz targets share: an application on files held in memory, so that no input
+// touches the disk, with every question answered by its default button.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "conversion/application.h"
-#include "platform/disk_files.h"
+#include "platform/memory_files.h"
 #include "platform/scripted_dialogs.h"
 
 namespace quorva::fuzz {
 
-// A directory of this process's own, emptied for each input.
-inline const std::string& WorkDirectory() {
-  static const std::string dir = [] {
-    const auto path =
-        std::filesystem::temp_directory_path() / ("quorva-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path.string() + "/";
-  }();
-  return dir;
+// The directory the targets' files live in, in memory.
+inline const std::string kWorkDirectory = "/fuzz/";
+
+// The input's bytes as text.
+inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
 }
 
-inline void ClearWorkDirectory() {
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(WorkDirectory(), ignored)) {
-    std::filesystem::remove_all(entry.path(), ignored);
-  }
-}
-
-inline std::string WriteWorkFile(const std::string& name, std::string_view bytes) {
-  const std::string path = WorkDirectory() + name;
-  std::ofstream(path, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return path;
-}
-
-// An application on the real files of the work directory, with questions answered by default.
+// A fresh application for one input, its project directory the work directory.
 struct FuzzApp {
   FuzzApp() {
+    files.AddDirectory(kWorkDirectory);
     programExit.Attach(app);
-    app.project.projectDir = WorkDirectory();
+    app.project.projectDir = kWorkDirectory;
   }
+  // Puts a file in the work directory and returns its path.
+  std::string AddWorkFile(const std::string& name, std::string_view bytes) {
+    files.AddFile(kWorkDirectory + name, std::string(bytes));
+    return kWorkDirectory + name;
+  }
+
   ScriptedDialogs dialogs{true};
-  DiskFiles files;
+  MemoryFiles files;
   DriveTable drives;
   ApplicationExit programExit;
   Platform platform{dialogs, files, drives, programExit};

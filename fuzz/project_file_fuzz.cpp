@@ -7,10 +7,9 @@
 using namespace quorva;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::ClearWorkDirectory();
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const std::string path = fuzz::WriteWorkFile("FUZZ.MAK", bytes);
+  const std::string_view bytes = fuzz::Bytes(data, size);
   fuzz::FuzzApp f;
+  const std::string path = f.AddWorkFile("FUZZ.MAK", bytes);
   std::vector<std::string> forms;
   try {
     if (!ReadProjectFile(f.platform, f.app.project, forms, path, "FUZZ.MAK"))

@@ -9,8 +9,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A path of printable characters, escaped, always translates.
   std::string path;
   for (char c : text) {
-    if (c >= 32 && c < 127) path.push_back(c);
+    if (c >= 32 && c < 127)
+      path.push_back(c);
   }
-  if (!TranslateSendKeys(EscapeSendKeys(path))) __builtin_trap();
+  if (!TranslateSendKeys(EscapeSendKeys(path)))
+    __builtin_trap();
   return 0;
 }

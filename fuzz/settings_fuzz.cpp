@@ -8,19 +8,19 @@ namespace {
 class WorkProfile : public Profile {
  public:
   std::string DefaultPrinterDescription() override { return "PDF on FILE:"; }
-  std::string SettingsDirectory() override { return fuzz::WorkDirectory(); }
+  std::string SettingsDirectory() override { return fuzz::kWorkDirectory; }
 };
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::string_view bytes = fuzz::Bytes(data, size);
   if (const std::optional<Settings> settings = ParseSettingsRecord(bytes)) {
     // What was read writes back as a record that reads again.
-    if (!ParseSettingsRecord(FormatSettingsRecord(*settings))) __builtin_trap();
+    if (!ParseSettingsRecord(FormatSettingsRecord(*settings)))
+      __builtin_trap();
   }
-  fuzz::ClearWorkDirectory();
-  fuzz::WriteWorkFile("Quorva.Dat", bytes);
   fuzz::FuzzApp f;
+  f.AddWorkFile("Quorva.Dat", bytes);
   WorkProfile profile;
   try {
     LoadSettings(f.app, profile);
