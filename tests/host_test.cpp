@@ -617,6 +617,18 @@ TEST(TranslateSendKeys, MalformedTextsTranslateToNothing) {
   }
 }
 
+TEST(TranslateSendKeys, RefusesTextsBeyondItsBounds) {
+  EXPECT_FALSE(TranslateSendKeys("{x 971127274}").has_value());
+  EXPECT_FALSE(TranslateSendKeys("{x 50000}{y 50001}").has_value());
+  EXPECT_EQ(TranslateSendKeys("{x 50000}{y 50000}").value_or(std::vector<KeyStroke>()).size(),
+            100000u);
+  const std::string deep = std::string(65, '(') + "a" + std::string(65, ')');
+  EXPECT_FALSE(TranslateSendKeys(deep).has_value());
+  const std::string nested = std::string(64, '(') + "a" + std::string(64, ')');
+  EXPECT_EQ(TranslateSendKeys(nested), std::vector<KeyStroke>{Char('a')});
+  EXPECT_FALSE(TranslateSendKeys(std::string(65536, '(')).has_value());
+}
+
 TEST(EscapeSendKeys, EveryCharacterOfTheTextIsTypedAsItIs) {
   const std::string text = "C:\\A~B+C^D%E(F)G{H}I[J].MAK x";
   EXPECT_EQ(EscapeSendKeys(text), "C:\\A{~}B{+}C{^}D{%}E{(}F{)}G{{}H{}}I{[}J{]}.MAK x");

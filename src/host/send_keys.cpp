@@ -90,12 +90,17 @@ std::optional<BracedKey> ParseBraced(std::string_view content) {
   return result;
 }
 
+// Bounds that no real keystroke text comes near, so that a malformed one cannot exhaust the
+// stack or the memory.
+constexpr int kMaxGroupDepth = 64;
+constexpr int kMaxRepeatedKeys = 100000;
+
 class Parser {
  public:
   explicit Parser(std::string_view text) : text_(text) {}
 
   // Reads keys up to the end of the text, or up to the ")" that closes a group.
-  bool Sequence(unsigned held, bool inGroup) {
+  bool Sequence(unsigned held, bool inGroup, int depth = 0) {
     unsigned pending = 0;  // modifiers waiting for their key
     while (pos_ < text_.size()) {
       const char c = text_[pos_++];
@@ -110,7 +115,7 @@ class Parser {
           pending |= Alt;
           continue;
         case '(':
-          if (!Sequence(held | pending, true))
+          if (depth == kMaxGroupDepth || !Sequence(held | pending, true, depth + 1))
             return false;
           break;
         case ')':
@@ -124,6 +129,9 @@ class Parser {
           if (!braced)
             return false;
           pos_ = close + 1;
+          if (braced->count > kMaxRepeatedKeys - repeated_)
+            return false;
+          repeated_ += braced->count;
           for (int i = 0; i < braced->count; ++i)
             Emit(braced->stroke, held | pending);
           break;
@@ -152,6 +160,7 @@ class Parser {
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  int repeated_ = 0;  // keystrokes of braced keys so far
   std::vector<KeyStroke> strokes_;
 };
 

@@ -22,7 +22,8 @@ struct KeyStroke {
 
 // The keystrokes a SendKeys text stands for: "+", "^" and "%" hold Shift, Ctrl and Alt for
 // the next key or "(...)" group, "~" is Enter, "{c}" is the character c, "{Name}" a named
-// key and "{Name N}" or "{c N}" a key N times. Nothing for a malformed text.
+// key and "{Name N}" or "{c N}" a key N times. Nothing for a malformed text, and nothing for
+// groups nested deeper than 64 or more than 100,000 keystrokes in braces.
 std::optional<std::vector<KeyStroke>> TranslateSendKeys(std::string_view keys);
 
 // A text as SendKeys notation that types it literally: each of ~ + ^ % ( ) { } [ ] is
