@@ -342,14 +342,14 @@ class ScriptedClock : public Clock {
 
 class ScriptedWindow : public HostWindow {
  public:
-  WindowPlacement Placement() override { return placement; }
-  void SetPlacement(const WindowPlacement& p) override {
+  ScreenPlacement Placement() override { return placement; }
+  void SetPlacement(const ScreenPlacement& p) override {
     placement = p;
     history.push_back(p);
   }
   ScreenSize CompactSize() override { return {300, 200}; }
-  WindowPlacement placement{100, 50, 500, 250};
-  std::vector<WindowPlacement> history;
+  ScreenPlacement placement{100, 50, 500, 250};
+  std::vector<ScreenPlacement> history;
 };
 
 // Records whether the main window was disabled when a message was shown.
@@ -451,7 +451,7 @@ TEST(CloseRunningVisualBasic, DesignModeWaitsForTheUserWithTheWindowTuckedAway) 
                                       "keys %{ }{Down 4}{Enter}", "activate Quorva"}));
   // Bottom right while waiting, then back where it was.
   EXPECT_EQ(f.window.history,
-            (std::vector<WindowPlacement>{{724, 568, 300, 200}, {100, 50, 500, 250}}));
+            (std::vector<ScreenPlacement>{{724, 568, 300, 200}, {100, 50, 500, 250}}));
   EXPECT_TRUE(f.dialogs.MainWindowEnabled());
   EXPECT_EQ(f.clock.slept, 2950 + 31 * 10);
 }
@@ -463,7 +463,7 @@ TEST(CloseRunningVisualBasic, AWindowThatCannotBeActivatedIsReported) {
   f.dialogs.QueueAnswer(Answer::Yes);
   EXPECT_FALSE(CloseRunningVisualBasic(f.app, f.host));
   EXPECT_EQ(f.Texts().back(), "Illegal function call" + Lb() + Lb() + "Unable to close VB");
-  EXPECT_EQ(f.window.placement, (WindowPlacement{100, 50, 500, 250}));
+  EXPECT_EQ(f.window.placement, (ScreenPlacement{100, 50, 500, 250}));
   EXPECT_TRUE(f.dialogs.MainWindowEnabled());
   EXPECT_EQ(f.desktop.log.front(), "activate Microsoft Visual Basic");
 }
@@ -476,7 +476,7 @@ TEST(StartVisualBasic, StartsVisualBasicAndTypesTheProjectLiterally) {
   EXPECT_EQ(f.desktop.log,
             (std::vector<std::string>{"start " + f.dir.Path() + "drive_c/VB/VB.EXE", "keys %(FO)",
                                       "keys C:\\PROJ {(}1{)}\\NEW{~}1.MAK~", "activate Quorva"}));
-  EXPECT_EQ(f.window.history, (std::vector<WindowPlacement>{{100, 50, 300, 200}}));
+  EXPECT_EQ(f.window.history, (std::vector<ScreenPlacement>{{100, 50, 300, 200}}));
   EXPECT_EQ(f.clock.slept, 2 * 963);
   EXPECT_TRUE(f.dialogs.Messages().empty());
 }

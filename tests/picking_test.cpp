@@ -17,9 +17,14 @@ struct StepWindow : NoMainWindow {
   std::map<Command, bool> enabled;
   std::vector<Command> pointedAt;
   int backupQuestions = 0;
+  bool panelShown = false;
   void SetCommandEnabled(Command command, bool on) override { enabled[command] = on; }
   void PointMouseAt(Command command) override { pointedAt.push_back(command); }
-  void ShowBackupQuestion() override { ++backupQuestions; }
+  void ShowBackupQuestion() override {
+    ++backupQuestions;
+    panelShown = true;
+  }
+  void HideBackupQuestion() override { panelShown = false; }
 };
 
 // The dialogs answered as a test says.
@@ -89,10 +94,42 @@ TEST(PickProject, ReadsTheFormLinesAndEnablesPickForm) {
 TEST(PickProject, CancellingDisablesPickFormUntilAProjectIsPicked) {
   Steps s;
   ASSERT_TRUE(PickProject(s.app, s.picking, s.lists));
+  ASSERT_TRUE(s.window.panelShown);
   s.picking.project.reset();
   EXPECT_FALSE(PickProject(s.app, s.picking, s.lists));
   EXPECT_FALSE(s.window.enabled[Command::PickForm]);
   EXPECT_FALSE(s.window.enabled[Command::BackupProjectMenu]);
+  // The panel's Yes backs the project up, as the menu command does: both go.
+  EXPECT_FALSE(s.window.panelShown);
+}
+
+TEST(MainWindowStates, TheStartEnablesOnlyPickProject) {
+  Steps s;
+  s.app.statusLines[3] = "left over";
+  s.window.panelShown = true;
+  EnterStartState(s.app);
+  EXPECT_EQ(s.window.enabled, (std::map<Command, bool>{{Command::PickProject, true},
+                                                       {Command::PickForm, false},
+                                                       {Command::PickControls, false},
+                                                       {Command::Execute, false},
+                                                       {Command::OpenProjectMenu, true},
+                                                       {Command::BackupProjectMenu, false}}));
+  EXPECT_FALSE(s.window.panelShown);
+  EXPECT_EQ(s.app.statusLines,
+            (std::array<std::string, 6>{"Start by selecting the Project you wish to work on.", "",
+                                        "", "", "", ""}));
+}
+
+TEST(MainWindowStates, DecliningTheBackupHidesThePanelAndPointsAtPickForm) {
+  Steps s;
+  ASSERT_TRUE(PickProject(s.app, s.picking, s.lists));
+  s.app.statusLines[2] = "left over";
+  DeclineBackup(s.app);
+  EXPECT_FALSE(s.window.panelShown);
+  EXPECT_EQ(s.app.statusLines,
+            (std::array<std::string, 6>{
+                s.f.dir.Path() + "PROJ.MAK has been selected as the project.",
+                "You can select the Form by using the 'Pick Form' button.", "", "", "", ""}));
 }
 
 TEST(PickForm, ReadsTheFormAndBuildsTheInventory) {
@@ -133,6 +170,14 @@ TEST(PickForm, AMissingFormIsReportedAndTheStepEnds) {
   EXPECT_EQ(s.app.statusLines[1], "You can select the Form by using the 'Pick Form' button.");
   EXPECT_EQ(s.app.statusLines[2], "");
   EXPECT_FALSE(s.f.t.dialogs.BusyPointer());
+}
+
+TEST(PickForm, HidesTheBackupQuestionEvenWhenCancelled) {
+  Steps s;
+  ASSERT_TRUE(PickProject(s.app, s.picking, s.lists));
+  ASSERT_TRUE(s.window.panelShown);
+  EXPECT_FALSE(PickForm(s.app, s.picking, s.lists));
+  EXPECT_FALSE(s.window.panelShown);
 }
 
 TEST(PickForm, CancellingEndsWithoutAMessage) {

@@ -102,8 +102,8 @@ class BatchSaveDialog : public SaveDialog {
 // No window to place while Visual Basic starts.
 class NoHostWindow : public HostWindow {
  public:
-  WindowPlacement Placement() override { return {}; }
-  void SetPlacement(const WindowPlacement&) override {}
+  ScreenPlacement Placement() override { return {}; }
+  void SetPlacement(const ScreenPlacement&) override {}
   ScreenSize CompactSize() override { return {}; }
 };
 

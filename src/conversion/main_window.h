@@ -31,6 +31,8 @@ class MainWindow {
   virtual void PointMouseAt(Command command) = 0;
   // Shows the panel that asks whether to back the project up first.
   virtual void ShowBackupQuestion() = 0;
+  // Hides that panel.
+  virtual void HideBackupQuestion() = 0;
   // Clears the window, shows the scroll bars and the code area with persistent drawing.
   // False when the system cannot keep the code area's image; errorText then says why.
   virtual bool ShowCodeView(std::string& errorText) = 0;
@@ -63,6 +65,7 @@ class NoMainWindow : public MainWindow {
   void SetCommandEnabled(Command, bool) override {}
   void PointMouseAt(Command) override {}
   void ShowBackupQuestion() override {}
+  void HideBackupQuestion() override {}
   bool ShowCodeView(std::string&) override { return true; }
   void ShowFirstCodePage() override {}
   void EnableCodeCommands() override {}

@@ -2,13 +2,13 @@
 
 #include "basic/number_text.h"
 #include "basic/text.h"
-#include "formfile/surface_defaults.h"
 #include "conversion/inventory.h"
 #include "formfile/containers.h"
 #include "formfile/existing_routines.h"
 #include "formfile/form_properties.h"
 #include "formfile/localise_form.h"
 #include "formfile/project_file.h"
+#include "formfile/surface_defaults.h"
 #include "formfile/text_form.h"
 #include "formfile/unique_file_name.h"
 
@@ -29,7 +29,26 @@ std::string ProjectChosenLine(const Application& app) {
   return app.project.projectPath + " has been selected as the project.";
 }
 
+constexpr std::string_view kPickFormLine =
+    "You can select the Form by using the 'Pick Form' button.";
+
 }  // namespace
+
+void EnterStartState(Application& app) {
+  MainWindow& window = app.mainWindow;
+  window.SetCommandEnabled(Command::PickProject, true);
+  window.SetCommandEnabled(Command::OpenProjectMenu, true);
+  for (Command command :
+       {Command::PickForm, Command::PickControls, Command::Execute, Command::BackupProjectMenu})
+    window.SetCommandEnabled(command, false);
+  window.HideBackupQuestion();
+  SetStatus(app, {"Start by selecting the Project you wish to work on."});
+}
+
+void DeclineBackup(Application& app) {
+  app.mainWindow.HideBackupQuestion();
+  SetStatus(app, {ProjectChosenLine(app), std::string(kPickFormLine)});
+}
 
 bool PickProject(Application& app, PickingDialogs& dialogs, SelectionLists& lists) {
   MainWindow& window = app.mainWindow;
@@ -41,6 +60,8 @@ bool PickProject(Application& app, PickingDialogs& dialogs, SelectionLists& list
   const auto fail = [&] {
     window.SetCommandEnabled(Command::PickForm, false);
     window.SetCommandEnabled(Command::BackupProjectMenu, false);
+    // The panel's Yes is the backup command: it goes with the menu command.
+    window.HideBackupQuestion();
     window.StatusChanged();
     return false;
   };
@@ -71,7 +92,8 @@ bool PickForm(Application& app, PickingDialogs& dialogs, SelectionLists& lists) 
   Dialogs& messages = app.platform.dialogs;
   app.platform.files.ForgetReads();
   const std::string chosenLine = ProjectChosenLine(app);
-  const std::string pickFormLine = "You can select the Form by using the 'Pick Form' button.";
+  const std::string pickFormLine(kPickFormLine);
+  window.HideBackupQuestion();
   SetStatus(app, {chosenLine, pickFormLine});
   state.hasArrayedControls = false;
   state.pictureAutoRedrawLines.clear();

@@ -7,6 +7,10 @@
 
 namespace quorva {
 
+// The state the main window starts in: only Pick Project and the open-project menu command
+// enabled, the backup question hidden, and the advice to start by picking a project.
+void EnterStartState(Application& app);
+
 // Lets the user choose a project file and reads its form lines; true when a project is picked.
 bool PickProject(Application& app, PickingDialogs& dialogs, SelectionLists& lists);
 
@@ -17,5 +21,9 @@ bool PickForm(Application& app, PickingDialogs& dialogs, SelectionLists& lists);
 
 // Lets the user choose the controls to convert; true when at least one is chosen.
 bool PickControls(Application& app, PickingDialogs& dialogs, SelectionLists& lists);
+
+// The user declined the backup copy (or cancelled it): the question is hidden and the advice
+// points at Pick Form.
+void DeclineBackup(Application& app);
 
 }  // namespace quorva

@@ -67,7 +67,7 @@ bool CloseRunningVisualBasic(Application& app, VisualBasicHost& host) {
     return false;
   dialogs.Message("VB will become the topmost window so you can close it.");
 
-  const WindowPlacement kept = host.window.Placement();
+  const ScreenPlacement kept = host.window.Placement();
   try {
     // Small and out of the way in the bottom right corner while the user closes VB.
     const ScreenSize compact = host.window.CompactSize();

@@ -72,7 +72,7 @@ bool StartVisualBasic(Application& app, VisualBasicHost& host,
   if (app.settings.visualBasicPath.empty())
     return false;
   try {
-    WindowPlacement compact = host.window.Placement();
+    ScreenPlacement compact = host.window.Placement();
     const ScreenSize size = host.window.CompactSize();
     compact.width = size.width;
     compact.height = size.height;

@@ -10,21 +10,21 @@
 namespace quorva {
 
 // A window's position and size, in screen pixels.
-struct WindowPlacement {
+struct ScreenPlacement {
   int left = 0;
   int top = 0;
   int width = 0;
   int height = 0;
 
-  bool operator==(const WindowPlacement&) const = default;
+  bool operator==(const ScreenPlacement&) const = default;
 };
 
 // What driving Visual Basic asks of the main window; the window implements it.
 class HostWindow {
  public:
   virtual ~HostWindow() = default;
-  virtual WindowPlacement Placement() = 0;
-  virtual void SetPlacement(const WindowPlacement& placement) = 0;
+  virtual ScreenPlacement Placement() = 0;
+  virtual void SetPlacement(const ScreenPlacement& placement) = 0;
   // The window's compact size: its minimum width and height.
   virtual ScreenSize CompactSize() = 0;
 };

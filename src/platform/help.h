@@ -13,6 +13,15 @@ class Help {
   virtual void ShowKeyword(std::string_view keyword) = 0;
 };
 
+// Opens the help at a topic: "Contents" (exactly) opens its contents; any other keyword, the
+// empty one included, is looked up in the index.
+inline void ShowHelpTopic(Help& help, std::string_view keyword) {
+  if (keyword == "Contents")
+    help.ShowContents();
+  else
+    help.ShowKeyword(keyword);
+}
+
 // Help that shows nothing, for unattended runs and tests.
 class NoHelp : public Help {
  public:
