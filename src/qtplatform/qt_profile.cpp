@@ -14,6 +14,10 @@ std::string QtProfile::DefaultPrinterDescription() {
       return std::string(kPdfPrinterDescription);
     printer = printers.front();
   }
+  return DescribePrinter(printer);
+}
+
+std::string DescribePrinter(const QPrinterInfo& printer) {
   const QString location = printer.location().trimmed();
   // The engine holds Windows-1252 texts; printer names outside it lose their other letters.
   const QByteArray name = printer.printerName().toLatin1();

@@ -1,0 +1,34 @@
+#include "qtplatform/qt_open_dialog.h"
+
+#include <QFileInfo>
+
+#include "qtplatform/dialog_help.h"
+#include "qtplatform/windows1252.h"
+
+namespace quorva {
+
+std::unique_ptr<QFileDialog> BuildOpenProjectDialog(QWidget* parent, const QString& directory,
+                                                    std::function<void()> help) {
+  auto dialog =
+      std::make_unique<QFileDialog>(parent, QStringLiteral("Choose which Project..."), directory);
+  // Qt's own dialog, so that it has the Help button and behaves the same on every desktop.
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setOption(QFileDialog::ReadOnly);  // no new folders, no renaming from here
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  // Names are matched without regard to letter case, so *.mak shows PROJ.MAK too.
+  dialog->setNameFilter(QStringLiteral("Project Files  (*.mak)"));
+  dialog->setDefaultSuffix(QStringLiteral("MAK"));
+  AddDialogHelp(*dialog, std::move(help));
+  return dialog;
+}
+
+std::optional<ChosenProject> ChosenProjectOf(const QFileDialog& dialog, int result) {
+  const QStringList files = dialog.selectedFiles();
+  if (result != QDialog::Accepted || files.isEmpty())
+    return std::nullopt;
+  const QFileInfo file(files.front());
+  return ChosenProject{NativePath(file.absoluteFilePath()), NativePath(file.fileName())};
+}
+
+}  // namespace quorva
