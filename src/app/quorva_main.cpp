@@ -1,12 +1,41 @@
-// Entry point of quorva. The main window is not built yet; the program says what it is.
+// quorva: the desktop program.
+#include <QApplication>
 #include <cstdio>
+#include <cstring>
 
-int main() {
-  std::printf(
-      "Quorva %s - replaces the label, line and shape controls of a Visual Basic 3 form with\n"
-      "generated Basic code that draws the same picture at paint time.\n"
-      "This version holds the engine's foundation (form file reader, property values); the\n"
-      "main window comes in a later version.\n",
-      QUORVA_VERSION);
-  return 0;
+#include "ui/quorva_program.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: quorva [--help | --version]\n"
+    "\n"
+    "Quorva replaces the label, line and shape controls of a Visual Basic 3 form with generated\n"
+    "Basic code that draws the same picture at paint time, and builds a new form and project\n"
+    "beside the original, which it never changes. quorva opens its main window; pick the\n"
+    "project, the form and the controls, then Execute. For scripts, see quorva-convert --help.\n"
+    "\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Answered before any display is needed.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("quorva %s\n", QUORVA_VERSION);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+  }
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("quorva"));
+  QApplication::setApplicationVersion(QStringLiteral(QUORVA_VERSION));
+  // The program ends through its own end, not when the splash closes before the window shows.
+  QApplication::setQuitOnLastWindowClosed(false);
+  return quorva::RunQuorva({QString::fromUtf8(QUORVA_EXAMPLES_DIR)});
 }

@@ -77,7 +77,7 @@ QRect TwipsToPixels(const TwipsRect& rect, float twipsPerPixel) {
 
 QFont FontOf(const FontSpec& spec) {
   QFont font(FromWindows1252(spec.name));
-  font.setPointSizeF(spec.size);
+  font.setPointSizeF(spec.size > 1.0f ? spec.size : 1.0f);
   font.setBold(spec.bold);
   font.setItalic(spec.italic);
   font.setUnderline(spec.underline);
@@ -89,8 +89,10 @@ FontSpec DefaultWindowFont() {
 }
 
 void InstallFontSubstitutes() {
+  // The condensed face comes closest to the narrow Windows screen fonts the layouts were made for.
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+                             {QStringLiteral("DejaVu Sans Condensed"),
+                              QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
   QFont::insertSubstitutions(QStringLiteral("Small Fonts"),
                              {QStringLiteral("DejaVu Sans Condensed"),
                               QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});

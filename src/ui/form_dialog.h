@@ -1,0 +1,46 @@
+// The base of the program's own dialogs: a fixed single border without control box or
+// maximize box, the normal mouse pointer while shown, the help keyword that its Help button and
+// F1 open, the sunken frames drawn around its main fields, and its activation.
+#pragma once
+
+#include <QDialog>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/twips_layout.h"
+#include "ui/ui_context.h"
+
+namespace quorva {
+
+class FormDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  FormDialog(UiContext& context, std::string helpKeyword, QWidget* parent);
+
+  UiContext& Context() const { return context_; }
+  const std::string& HelpKeyword() const { return helpKeyword_; }
+
+ public slots:
+  // Opens the help at the dialog's keyword (its Help button and F1).
+  void ShowHelp();
+
+ protected:
+  // Draws a sunken frame around each of these controls when the dialog paints.
+  void SetFramedControls(std::vector<QWidget*> controls) { framed_ = std::move(controls); }
+  // Runs each time the dialog is shown, once its controls are in place.
+  virtual void Activated() {}
+
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  UiContext& context_;
+  std::string helpKeyword_;
+  std::vector<QWidget*> framed_;
+  std::optional<NormalPointerScope> normalPointer_;
+};
+
+}  // namespace quorva

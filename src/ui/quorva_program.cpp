@@ -1,0 +1,75 @@
+#include "ui/quorva_program.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <memory>
+
+#include "platform/caching_files.h"
+#include "platform/clock.h"
+#include "platform/disk_files.h"
+#include "qtplatform/qt_dialogs.h"
+#include "qtplatform/qt_printer_fonts.h"
+#include "qtplatform/qt_profile.h"
+#include "qtplatform/twips_per_pixel.h"
+#include "ui/program_desktop.h"
+#include "ui/quorva_session.h"
+#include "ui/single_instance.h"
+#include "ui/startup_splash.h"
+#include "ui/status_log.h"
+#include "ui/twips_layout.h"
+
+namespace quorva {
+
+int RunQuorva(const ProgramPlaces& places) {
+  InstallFontSubstitutes();
+  MousePointer pointer;
+  pointer.SetShape(PointerShape::Hourglass);
+  auto splash = std::make_unique<StartupSplash>();
+  splash->show();
+  splash->repaint();
+  QCoreApplication::processEvents();
+
+  SingleInstance instance;
+  if (instance.ClaimInstance() == SingleInstance::Claim::Duplicate)
+    return 0;
+
+  QtDialogs dialogs(pointer);
+  DiskFiles disk;
+  CachingFiles files(disk);
+  const DriveTable drives = LoadWineDriveTable();
+  ApplicationExit programExit;
+  Platform platform{dialogs, files, drives, programExit};
+  std::unique_ptr<Desktop> desktop = MakeProgramDesktop();
+  SystemClock clock;
+  QtProfile profile;
+  QtPrinterFonts printerFonts;
+  QPrinter printer(QPrinter::HighResolution);
+  QuorvaSession session(platform, dialogs, programExit, pointer,
+                        {*desktop, clock, profile, printerFonts, printer}, places.examples,
+                        MeasureTwipsPerPixel(*splash));
+  TrimMain& window = session.Window();
+  ConnectStatusLog(window);
+  QObject::connect(&window, &TrimMain::programEnded, QCoreApplication::instance(),
+                   [] { QCoreApplication::exit(0); });
+  QObject::connect(&instance, &SingleInstance::showRequested, &window, [&window] {
+    if (window.isMinimized())
+      window.showNormal();
+    window.raise();
+    window.activateWindow();
+  });
+
+  try {
+    window.Load();
+  } catch (const ProgramEnd&) {
+    return 0;
+  }
+  window.show();
+  pointer.SetShape(PointerShape::Normal);
+  splash->finish(&window);
+  splash.reset();
+  if (window.Ended())
+    return 0;
+  return QApplication::exec();
+}
+
+}  // namespace quorva

@@ -1,0 +1,25 @@
+#include "ui/status_log.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include "qtplatform/windows1252.h"
+#include "ui/trim_main.h"
+
+namespace quorva {
+
+void ConnectStatusLog(TrimMain& window) {
+  const QString path = qEnvironmentVariable("QUORVA_STATUS_LOG");
+  if (path.isEmpty())
+    return;
+  window.SetStatusObserver([path](const std::array<std::string, 6>& lines) {
+    QStringList texts;
+    for (const std::string& line : lines)
+      texts << DisplayText(line);
+    QFile file(path);
+    if (file.open(QIODevice::Append | QIODevice::Text))
+      file.write((texts.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8());
+  });
+}
+
+}  // namespace quorva

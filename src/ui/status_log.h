@@ -1,0 +1,12 @@
+// For tests that drive the real program on a display: when QUORVA_STATUS_LOG names a file,
+// every change of the status lines is appended to it as one line (the six lines separated by
+// Tabs), so that the test can read the advice the window shows.
+#pragma once
+
+namespace quorva {
+
+class TrimMain;
+
+void ConnectStatusLog(TrimMain& window);
+
+}  // namespace quorva

@@ -1,0 +1,287 @@
+// TrimMain: the commands, the keyboard, activation and the end of the program.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPrinter>
+
+#include "basic/text.h"
+#include "conversion/picking.h"
+#include "host/visual_basic_control.h"
+#include "output/save_code.h"
+#include "pipeline/execute_conversion.h"
+#include "qtplatform/qt_print_setup.h"
+#include "settings/printer_change.h"
+#include "ui/display_area.h"
+#include "ui/image_button.h"
+#include "ui/picking_windows.h"
+#include "ui/trim_main.h"
+#include "ui/trim_main_host.h"
+#include "ui/window_helpers.h"
+
+namespace quorva {
+
+void TrimMain::RunCommand(const std::function<void()>& command) {
+  if (!windowEnabled_ || ended_)
+    return;
+  try {
+    command();
+  } catch (const ProgramEnd&) {
+    EndProgramNow();
+  } catch (const std::exception& failure) {
+    // Every failure the steps know of has its own message; this is for the ones they do not.
+    app_.platform.dialogs.SetBusyPointer(false);
+    app_.platform.dialogs.SetMainWindowEnabled(true);
+    app_.platform.dialogs.Message(std::string("Quorva could not finish this command:") +
+                                      std::string(LB) + std::string(LB) + failure.what(),
+                                  Icon::Stop);
+  }
+}
+
+void TrimMain::EndProgramNow() {
+  ended_ = true;
+  app_.platform.dialogs.SetBusyPointer(false);
+  // Every window of the program closes; the program's loop ends on programEnded.
+  QApplication::closeAllWindows();
+  emit programEnded();
+}
+
+void TrimMain::closeEvent(QCloseEvent* event) {
+  if (ended_) {
+    event->accept();
+    return;
+  }
+  // A disabled window is waiting for work to finish and cannot be closed.
+  if (!windowEnabled_) {
+    event->ignore();
+    return;
+  }
+  // Closed through its title bar, the program ends without saving the settings; the
+  // conversion's temporary files go all the same, so nothing is left in the project.
+  DeleteTempFiles(app_);
+  EndProgramNow();
+  event->accept();
+}
+
+void TrimMain::PickProjectCommand() {
+  RunCommand([this] { PickProject(app_, *picking_, lists_); });
+}
+
+void TrimMain::PickFormCommand() {
+  RunCommand([this] { PickForm(app_, *picking_, lists_); });
+}
+
+void TrimMain::PickControlsCommand() {
+  RunCommand([this] { PickControls(app_, *picking_, lists_); });
+}
+
+void TrimMain::ExecuteCommand() {
+  RunCommand([this] { ExecuteConversion(app_); });
+}
+
+void TrimMain::ExitCommand() {
+  RunCommand([this] { ExitProgram(app_); });
+}
+
+void TrimMain::HelpContentsCommand() {
+  RunCommand([this] { context_.ShowHelp("Contents"); });
+}
+
+void TrimMain::MakeBackupCommand() {
+  // Stub until the backup dialog is wired in.
+}
+
+void TrimMain::BackupMenuCommand() {
+  // Stub until the backup dialog is wired in.
+}
+
+void TrimMain::DeclineBackupCommand() {
+  RunCommand([this] { DeclineBackup(app_); });
+}
+
+void TrimMain::BackupHelpCommand() {
+  RunCommand([this] { context_.ShowHelp("Making a backup of your project"); });
+}
+
+void TrimMain::SaveCodeCommand() {
+  RunCommand([this] { SaveCodeToFile(app_, saveDialog_); });
+}
+
+void TrimMain::PrintCodeCommand() {
+  // Stub until printing is wired in (the command stays disabled).
+}
+
+void TrimMain::PrintSetupCommand() {
+  RunCommand([this] {
+    const std::string before = Trim(DescribeCurrentPrinter(services_.printer));
+    const std::optional<int> copies =
+        ShowPrintSetup(this, services_.printer, [this] { context_.ShowHelp("File"); });
+    if (!copies)
+      return;
+    printCopies_ = *copies;
+    AdoptPrinterChange(
+        app_, services_.printerFonts, before, DescribeCurrentPrinter(services_.printer),
+        [this](std::string& error) { return PrintBlankPage(services_.printer, error); });
+  });
+}
+
+void TrimMain::CutCommand() {
+  // Stub until the clipboard is wired in (the command stays disabled).
+}
+
+void TrimMain::CopyCommand() {
+  // Stub until the clipboard is wired in (the command stays disabled).
+}
+
+void TrimMain::AdviceViewCommand() {
+  RunCommand([this] {
+    Action("menuAdvice")->setChecked(true);
+    Action("menuCode")->setChecked(false);
+    ShowAdvice();
+  });
+}
+
+void TrimMain::CodeViewCommand() {
+  // Stub until the code view is wired in (the command stays disabled).
+}
+
+void TrimMain::PreviousPageCommand() {
+  // Stub until the code view is wired in (the command stays disabled).
+}
+
+void TrimMain::NextPageCommand() {
+  // Stub until the code view is wired in (the command stays disabled).
+}
+
+void TrimMain::OptionsCommand() {
+  // Stub until the options dialog is wired in.
+}
+
+void TrimMain::OverviewCommand() {
+  RunCommand([this] { context_.ShowHelp("Quorva (Main Menu)"); });
+}
+
+void TrimMain::SearchCommand() {
+  RunCommand([this] { context_.ShowHelp(""); });
+}
+
+void TrimMain::TechSupportCommand() {
+  // Stub until the technical-support window is wired in.
+}
+
+void TrimMain::DeepThoughtsCommand() {
+  RunCommand([this] { context_.ShowHelp("deep thoughts"); });
+}
+
+void TrimMain::AboutCommand() {
+  // Stub until the About box is wired in.
+}
+
+void TrimMain::PressByKey(ImageButton* button, void (TrimMain::*command)()) {
+  if (!StepEnabled(button))
+    return;
+  button->DrawOutline();
+  button->repaint();
+  (this->*command)();
+  button->DrawOutline();
+}
+
+bool TrimMain::HandleKey(QKeyEvent* key) {
+  if (key->modifiers() == Qt::AltModifier) {
+    switch (key->key()) {
+      case Qt::Key_P:
+        PressByKey(pickProject_, &TrimMain::PickProjectCommand);
+        return true;
+      case Qt::Key_M:
+        PressByKey(pickForms_, &TrimMain::PickFormCommand);
+        return true;
+      case Qt::Key_C:
+        PressByKey(pickControls_, &TrimMain::PickControlsCommand);
+        return true;
+      case Qt::Key_U:
+        PressByKey(execute_, &TrimMain::ExecuteCommand);
+        return true;
+      case Qt::Key_X:
+        PressByKey(exit_, &TrimMain::ExitCommand);
+        return true;
+      case Qt::Key_L:
+        PressByKey(help_, &TrimMain::HelpContentsCommand);
+        return true;
+      default:
+        return false;
+    }
+  }
+  if (key->key() == Qt::Key_F1) {
+    const std::string keyword = HelpKeywordFor(QApplication::focusWidget());
+    RunCommand([this, keyword] { context_.ShowHelp(keyword); });
+    return true;
+  }
+  return false;
+}
+
+bool TrimMain::eventFilter(QObject* watched, QEvent* event) {
+  // The window sees every key pressed in it before the control that has the focus.
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+    return QMainWindow::eventFilter(watched, event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this || ended_)
+    return QMainWindow::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  const bool ours = (key->modifiers() == Qt::AltModifier &&
+                     QStringLiteral("PMCUXL").contains(QChar(key->key()))) ||
+                    key->key() == Qt::Key_F1;
+  if (!ours)
+    return QMainWindow::eventFilter(watched, event);
+  if (type == QEvent::ShortcutOverride) {
+    event->accept();  // the key comes as a key press, not as a menu shortcut
+    return false;
+  }
+  if (!windowEnabled_)
+    return true;
+  return HandleKey(key);
+}
+
+bool TrimMain::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !ended_) {
+    // A window of the program's own gave the focus back (or this is the first showing): that
+    // is an activation of the main window; coming back from another program is not.
+    if (!firstActivationDone_ || context_.formWasActive) {
+      context_.formWasActive = false;
+      Activated();
+    }
+  }
+  return QMainWindow::event(event);
+}
+
+void TrimMain::Activated() {
+  if (InAdviceView())
+    ShowAdvice();
+  quorva::PointMouseAt(*pickProject_, *this, kMainWindowCaptionAllowance, app_.twipsPerPixel);
+  if (!firstActivationDone_) {
+    firstActivationDone_ = true;
+    // After the activation itself, so that the questions come over a window that is shown.
+    QMetaObject::invokeMethod(this, &TrimMain::FirstActivation, Qt::QueuedConnection);
+  }
+}
+
+void TrimMain::FirstActivation() {
+  RunCommand([this] {
+    const QRect kept = geometry();
+    const QPoint keptAt = pos();
+    VisualBasicHost host{services_.desktop, services_.clock, *host_};
+    const bool closed = CloseRunningVisualBasic(app_, host);
+    app_.platform.dialogs.SetMainWindowEnabled(true);
+    if (!closed) {
+      app_.platform.dialogs.SetBusyPointer(false);
+      ExitProgram(app_);
+    }
+    move(keptAt);
+    resize(kept.size());
+    app_.platform.dialogs.DoEvents();
+    update();
+  });
+}
+
+}  // namespace quorva
