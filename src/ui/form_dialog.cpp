@@ -1,8 +1,9 @@
 #include "ui/form_dialog.h"
 
+#include <QApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QPainter>
-#include <QShortcut>
 #include <QShowEvent>
 
 #include "ui/window_helpers.h"
@@ -16,9 +17,23 @@ FormDialog::FormDialog(UiContext& context, std::string helpKeyword, QWidget* par
   setModal(true);
   setFont(FontOf(DefaultWindowFont()));
   setSizeGripEnabled(false);
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  f1->setContext(Qt::WindowShortcut);
-  connect(f1, &QShortcut::activated, this, &FormDialog::ShowHelp);
+  // The dialog sees every key pressed in it before its controls do.
+  qApp->installEventFilter(this);
+}
+
+FormDialog::~FormDialog() {
+  qApp->removeEventFilter(this);
+}
+
+bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget != nullptr && widget->window() == this) {
+      ShowHelp();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void FormDialog::ShowHelp() {
@@ -32,6 +47,16 @@ void FormDialog::showEvent(QShowEvent* event) {
   // The user answers a dialog with the normal pointer, even over work that shows the hourglass.
   normalPointer_.emplace(context_.pointer);
   Activated();
+  pointPending_ = true;
+}
+
+bool FormDialog::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && pointPending_) {
+    pointPending_ = false;
+    if (QWidget* target = PointerTarget())
+      PointMouseAt(*target, *this, kDialogCaptionAllowance, context_.TwipsPerPixel());
+  }
+  return QDialog::event(event);
 }
 
 void FormDialog::hideEvent(QHideEvent* event) {

@@ -18,6 +18,7 @@ class FormDialog : public QDialog {
 
  public:
   FormDialog(UiContext& context, std::string helpKeyword, QWidget* parent);
+  ~FormDialog() override;
 
   UiContext& Context() const { return context_; }
   const std::string& HelpKeyword() const { return helpKeyword_; }
@@ -31,7 +32,13 @@ class FormDialog : public QDialog {
   void SetFramedControls(std::vector<QWidget*> controls) { framed_ = std::move(controls); }
   // Runs each time the dialog is shown, once its controls are in place.
   virtual void Activated() {}
+  // The control the mouse pointer goes to when the shown dialog becomes active (once the
+  // window system has placed its frame); none by default.
+  virtual QWidget* PointerTarget() { return nullptr; }
 
+  bool event(QEvent* event) override;
+  // F1 over any control of the dialog opens its help keyword.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -41,6 +48,7 @@ class FormDialog : public QDialog {
   std::string helpKeyword_;
   std::vector<QWidget*> framed_;
   std::optional<NormalPointerScope> normalPointer_;
+  bool pointPending_ = false;
 };
 
 }  // namespace quorva

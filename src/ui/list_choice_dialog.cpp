@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "qtplatform/windows1252.h"
-#include "ui/window_helpers.h"
 
 namespace quorva {
 
@@ -27,7 +26,8 @@ void ListChoiceDialog::Build(const char* caption, std::span<const ControlSpec> t
   SetTabOrder(controls, {"List1", "cmdOK", "cmdCancel", "cmdHelp"});
   SetFramedControls({list_});
 
-  connect(list_, &QListWidget::currentRowChanged, this,
+  // The list's current entry is its selected one, as a click or the arrow keys make it.
+  connect(list_, &QListWidget::itemSelectionChanged, this,
           [this] { ok_->setEnabled(!CurrentText().isEmpty()); });
   connect(list_, &QListWidget::itemDoubleClicked, this, [this] { Finish(true); });
   connect(ok_, &QPushButton::clicked, this, [this] { Finish(true); });
@@ -38,17 +38,21 @@ void ListChoiceDialog::Build(const char* caption, std::span<const ControlSpec> t
 }
 
 std::string ListChoiceDialog::Choose(const std::vector<std::string>& entries) {
-  list_->clear();
-  for (const std::string& entry : entries)
-    list_->addItem(FromWindows1252(entry));
+  {
+    // Filling the list is no click in it: OK keeps its state.
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    for (const std::string& entry : entries)
+      list_->addItem(FromWindows1252(entry));
+  }
   result_.clear();
   exec();
   return result_;
 }
 
 QString ListChoiceDialog::CurrentText() const {
-  const QListWidgetItem* item = list_->currentItem();
-  return item != nullptr ? item->text() : QString();
+  const QList<QListWidgetItem*> selected = list_->selectedItems();
+  return selected.isEmpty() ? QString() : selected.front()->text();
 }
 
 void ListChoiceDialog::Finish(bool accepted) {
@@ -63,7 +67,10 @@ void ListChoiceDialog::Activated() {
   list_->setFocus();
   if (list_->count() > 0)
     list_->setCurrentRow(0);
-  PointMouseAt(*ok_, *this, kDialogCaptionAllowance, Context().TwipsPerPixel());
+}
+
+QWidget* ListChoiceDialog::PointerTarget() {
+  return ok_;
 }
 
 }  // namespace quorva

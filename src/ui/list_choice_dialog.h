@@ -32,6 +32,7 @@ class ListChoiceDialog : public FormDialog {
   void Build(const char* caption, std::span<const ControlSpec> table);
   // The list's first entry becomes current; the pointer goes to OK.
   void Activated() override;
+  QWidget* PointerTarget() override;
 
  private:
   void Finish(bool accepted);

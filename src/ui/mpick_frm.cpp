@@ -7,7 +7,6 @@
 #include <QScreen>
 
 #include "qtplatform/windows1252.h"
-#include "ui/window_helpers.h"
 
 namespace quorva {
 
@@ -63,18 +62,20 @@ void Fill(QListWidget& widget, const std::vector<std::string>& entries,
     widget.addItem(FromWindows1252(entry));
   if (current && *current < entries.size())
     widget.setCurrentRow(static_cast<int>(*current));
-  else
-    widget.setCurrentRow(-1);
 }
 
+// A list's current entry is its selected one, as a click or the arrow keys make it; the focus
+// alone makes none.
 std::optional<std::size_t> CurrentOf(const QListWidget& widget) {
-  const int row = widget.currentRow();
-  return row >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(row)) : std::nullopt;
+  const QList<QListWidgetItem*> selected = widget.selectedItems();
+  if (selected.isEmpty())
+    return std::nullopt;
+  return static_cast<std::size_t>(widget.row(selected.front()));
 }
 
 bool CurrentTextSet(const QListWidget& widget) {
-  const QListWidgetItem* item = widget.currentItem();
-  return item != nullptr && !item->text().isEmpty();
+  const QList<QListWidgetItem*> selected = widget.selectedItems();
+  return !selected.isEmpty() && !selected.front()->text().isEmpty();
 }
 
 }  // namespace
@@ -104,11 +105,11 @@ MPickFrm::MPickFrm(UiContext& context, QWidget* parent)
                          "cmdOptions"});
   SetFramedControls({available_, chosen_});
 
-  connect(available_, &QListWidget::currentRowChanged, this, [this] {
+  connect(available_, &QListWidget::itemSelectionChanged, this, [this] {
     lists_->availableCurrent = CurrentOf(*available_);
     add_->setEnabled(CurrentTextSet(*available_));
   });
-  connect(chosen_, &QListWidget::currentRowChanged, this, [this] {
+  connect(chosen_, &QListWidget::itemSelectionChanged, this, [this] {
     lists_->chosenCurrent = CurrentOf(*chosen_);
     remove_->setEnabled(CurrentTextSet(*chosen_));
   });
@@ -156,7 +157,10 @@ void MPickFrm::Activated() {
     ShowLists();
     add_->setEnabled(true);
   }
-  PointMouseAt(*available_, *this, kDialogCaptionAllowance, Context().TwipsPerPixel());
+}
+
+QWidget* MPickFrm::PointerTarget() {
+  return available_;
 }
 
 void MPickFrm::Add() {

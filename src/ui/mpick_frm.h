@@ -29,6 +29,7 @@ class MPickFrm : public FormDialog {
   // On the first showing for a form, the first available entry becomes current; the pointer
   // goes to the available list.
   void Activated() override;
+  QWidget* PointerTarget() override;
 
  private:
   void ShowLists();

@@ -43,6 +43,15 @@ bool ModalScript::eventFilter(QObject* watched, QEvent* event) {
     if (shown)
       action(shown);
   });
+  // A dialog the action left open would wait for a person: it is closed and counted.
+  const int showing = dialog->property("quorvaTestShowing").toInt() + 1;
+  dialog->setProperty("quorvaTestShowing", showing);
+  QTimer::singleShot(5000, dialog, [this, shown, showing] {
+    if (shown && shown->isVisible() && shown->property("quorvaTestShowing").toInt() == showing) {
+      unexpected_.push_back("left open: " + shown->windowTitle().toStdString());
+      shown->reject();
+    }
+  });
   return false;
 }
 
