@@ -2,13 +2,13 @@
 
 #include "basic/number_text.h"
 #include "basic/text.h"
+#include "formfile/surface_defaults.h"
 #include "conversion/inventory.h"
 #include "formfile/containers.h"
 #include "formfile/existing_routines.h"
 #include "formfile/form_properties.h"
 #include "formfile/localise_form.h"
 #include "formfile/project_file.h"
-#include "formfile/surface_defaults.h"
 #include "formfile/text_form.h"
 #include "formfile/unique_file_name.h"
 
