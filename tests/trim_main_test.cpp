@@ -3,6 +3,7 @@
 // the press feedback, F1, resizing and the ways the program ends.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -20,7 +21,8 @@
 #include "support/ui_session.h"
 #include "ui/backup_panel.h"
 #include "ui/button_faces.h"
-#include "ui/display_area.h"
+#include "ui/codeview/code_canvas.h"
+#include "ui/codeview/code_view.h"
 #include "ui/image_button.h"
 #include "ui/mpick_frm.h"
 #include "ui/picking_windows.h"
@@ -45,6 +47,14 @@ std::vector<bool> Steps(TrimMain& window) {
        {Command::PickProject, Command::PickForm, Command::PickControls, Command::Execute})
     on.push_back(TrimMain::StepEnabled(window.StepButton(c)));
   return on;
+}
+
+// The status lines the display area shows, by number.
+std::vector<std::pair<int, std::string>> Drawn(UiSession& s) {
+  std::vector<std::pair<int, std::string>> drawn;
+  for (const AdviceLine& line : s.Window().AdviceShown())
+    drawn.emplace_back(line.line, s.App().statusLines[static_cast<std::size_t>(line.line - 1)]);
+  return drawn;
 }
 
 bool Enabled(TrimMain& window, const char* action) {
@@ -191,8 +201,10 @@ class TrimMainTest : public QObject {
     QVERIFY(!Enabled(w, "menuBackupProj"));
     QVERIFY(!w.Panel()->isVisible());
     QVERIFY(w.Display()->isVisible());
-    QCOMPARE(w.Display()->AdviceLines(),
-             (Lines{"Start by selecting the Project you wish to work on.", "", "", "", "", ""}));
+    QCOMPARE(Drawn(s), (std::vector<std::pair<int, std::string>>{
+                           {1, "Start by selecting the Project you wish to work on."}, {2, ""}}));
+    // Line 2 empty: the two lines start at a fifth of the inner width.
+    QCOMPARE(w.AdviceShown().front().x, 582 * 15 / 5.0f);
     QCOMPARE(w.geometry().size(), QSize(582, 268));
     QVERIFY(s.Script().Messages().empty());
     // The six buttons, the two page buttons and 1900 twips of room: the compact size.
@@ -214,41 +226,82 @@ class TrimMainTest : public QObject {
     // Centred, at the foot of the visible display area.
     const int H = w.centralWidget()->height();
     QCOMPARE(w.Panel()->pos(), QPoint((582 - 249) / 2, H - 53 - 81 - 3));
-    QCOMPARE(w.Display()->AdviceLines(),
+    QCOMPARE(s.App().statusLines,
              (Lines{project + " has been selected as the project.",
                     "You can either select the Form by using the 'Pick Form' button, or...", "", "",
                     "", ""}));
+    QCOMPARE(Drawn(s), (std::vector<std::pair<int, std::string>>{{1, s.App().statusLines[0]},
+                                                                 {2, s.App().statusLines[1]}}));
+    QCOMPARE(w.AdviceShown().front().x, 582 * 15 / 10.0f);
     SaveScreenshot(w, "TrimMain-project-picked");
 
     PickMainForm(s, modals);
     QCOMPARE(Steps(w), (std::vector<bool>{true, true, true, false}));
     QVERIFY(!w.Panel()->isVisible());
-    QCOMPARE(w.Display()->AdviceLines(),
+    QCOMPARE(s.App().statusLines,
              (Lines{project + " has been selected as the project.",
                     "You can select the Form by using the 'Pick Form' button.",
                     "MAIN.FRM is the form you have chosen.",
                     "Use 'Pick Controls' button to select controls to convert to code.", "", ""}));
+    QCOMPARE(Drawn(s), (std::vector<std::pair<int, std::string>>{{1, s.App().statusLines[0]},
+                                                                 {3, s.App().statusLines[2]},
+                                                                 {4, s.App().statusLines[3]}}));
     SaveScreenshot(w, "TrimMain-form-picked");
 
     modals.Then(AddControlsThenOk({"Label lblName"}));
     w.PickControlsCommand();
     QCOMPARE(Steps(w), (std::vector<bool>{true, true, true, true}));
-    QCOMPARE(w.Display()->AdviceLines()[4], "You have chosen  1 control for conversion.");
-    QCOMPARE(w.Display()->AdviceLines()[5],
-             "Use 'Execute' button to recreate this control in code.");
+    QCOMPARE(Drawn(s), (std::vector<std::pair<int, std::string>>{
+                           {1, s.App().statusLines[0]},
+                           {3, s.App().statusLines[2]},
+                           {5, "You have chosen  1 control for conversion."},
+                           {6, "Use 'Execute' button to recreate this control in code."}}));
     SaveScreenshot(w, "TrimMain-controls-chosen");
 
     s.Script().QueueAnswer(Answer::No);  // no new files
     w.ExecuteCommand();
     QCOMPARE(Steps(w), (std::vector<bool>{false, false, false, false}));
     QVERIFY(!Enabled(w, "menuOpenProj"));
-    QVERIFY(Enabled(w, "menuSaveCode"));
-    QCOMPARE(w.Display()->AdviceLines()[5], "To convert more controls, exit and open Quorva again");
+    for (const char* item : {"menuSaveCode", "menuCut", "menuCopy", "menuCode"})
+      QVERIFY2(Enabled(w, item), item);
+    QVERIFY(w.PrintCodeAction()->isEnabled());
+    QVERIFY(w.findChild<QMenu*>("menuEditcmd")->isEnabled());
+    QCOMPARE(s.App().statusLines[5], "To convert more controls, exit and open Quorva again");
     QVERIFY(s.App().conversion.generatedCode.starts_with("Sub QUORVA_PAINT"));
     QCOMPARE(s.Script().Messages().back().text, std::string(kNewProjectQuestion));
     QCOMPARE(modals.Pending(), std::size_t{0});
     QVERIFY(modals.Unexpected().empty());
+    // The Code view: its check mark, the scroll bars and the kept first page; the code of one
+    // label fits on it, so there is no Next Page.
+    QVERIFY(!w.InAdviceView());
+    QVERIFY(w.Action("menuCode")->isChecked());
+    QVERIFY(w.Code()->KeepsDrawing());
+    QVERIFY(w.Parts().Get("VScroll1")->isVisible());
+    QVERIFY(!w.Parts().Get("cmdNextPage")->isVisible());
+    QVERIFY(!Enabled(w, "MenuNextPage"));
     SaveScreenshot(w, "TrimMain-executed");
+
+    // Back to the advice and to the code again through the View menu.
+    w.Action("menuAdvice")->trigger();
+    QVERIFY(w.InAdviceView());
+    QVERIFY(!w.Parts().Get("VScroll1")->isVisible());
+    QCOMPARE(Drawn(s).back(), (std::pair<int, std::string>{
+                                  6, "To convert more controls, exit and open Quorva again"}));
+    SaveScreenshot(w, "TrimMain-executed-advice");
+    w.Action("menuCode")->trigger();
+    QVERIFY(!w.InAdviceView());
+    QVERIFY(w.Parts().Get("VScroll1")->isVisible());
+
+    // Copy puts the whole code on the clipboard and asks about the rest (No is the answer).
+    s.Script().QueueAnswer(Answer::No);
+    w.Action("menuCopy")->trigger();
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Sub QUORVA_PAINT\n")));
+    QVERIFY(!w.InAdviceView());
+    // Cut does the same and goes back to the advice.
+    s.Script().QueueAnswer(Answer::No);
+    w.Action("menuCut")->trigger();
+    QVERIFY(w.InAdviceView());
+    QVERIFY(s.Script().AllAnswersUsed());
 
     // After a conversion, Alt+P does nothing: no Open dialog comes.
     QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
@@ -272,12 +325,12 @@ class TrimMainTest : public QObject {
     modals.Then(Reject());
     w.PickControlsCommand();
     QCOMPARE(Steps(w), (std::vector<bool>{true, true, true, false}));
-    QCOMPARE(w.Display()->AdviceLines()[4], "");
+    QCOMPARE(Drawn(s).size(), std::size_t{3});  // the three-line advice
     // Cancelling the form choice keeps Pick Form and takes Pick Controls away.
     modals.Then(Click("cmdCancel"));
     w.PickFormCommand();
     QCOMPARE(Steps(w), (std::vector<bool>{true, true, false, false}));
-    QCOMPARE(w.Display()->AdviceLines(),
+    QCOMPARE(s.App().statusLines,
              (Lines{s.SampleProject() + " has been selected as the project.",
                     "You can select the Form by using the 'Pick Form' button.", "", "", "", ""}));
     // A project dialog cancelled after a project was picked: Pick Form goes too.
@@ -295,8 +348,8 @@ class TrimMainTest : public QObject {
     PickSample(s, modals);
     s.Window().Parts().Get<QPushButton>("cmdClose")->click();
     QVERIFY(!s.Window().Panel()->isVisible());
-    QCOMPARE(s.Window().Display()->AdviceLines()[1],
-             "You can select the Form by using the 'Pick Form' button.");
+    QCOMPARE(Drawn(s).back(), (std::pair<int, std::string>{
+                                  2, "You can select the Form by using the 'Pick Form' button."}));
     s.Window().Parts().Get<QPushButton>("cmdHelp2")->click();
     QCOMPARE(s.HelpCalls().calls,
              (std::vector<std::string>{"keyword:Making a backup of your project"}));
@@ -379,7 +432,7 @@ class TrimMainTest : public QObject {
     PickMainForm(s, modals);
     modals.Then(AddControlsThenOk({"Line linSeparator", "Shape shpLamp"}));
     w.PickControlsCommand();
-    QCOMPARE(w.Display()->AdviceLines()[4], "You have chosen  2 controls for conversion.");
+    QCOMPARE(s.App().statusLines[4], "You have chosen  2 controls for conversion.");
     s.Script().QueueAnswer(Answer::No);
     ImageButton* execute = w.StepButton(Command::Execute);
     QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {},
@@ -441,8 +494,7 @@ class TrimMainTest : public QObject {
     const int rightGap = (900 - 156) - (execute.left() + execute.width());
     QVERIFY(std::abs(leftGap - rightGap) <= 1);
     // The display area's font follows the inner width: 900 pixels are 13500 twips.
-    QCOMPARE(w.Display()->font().family(), QStringLiteral("MS Sans Serif"));
-    QVERIFY(w.Display()->font().bold());
+    QCOMPARE(w.Code()->Area().Font(), (SurfaceFont{"MS Sans Serif", 8.25f, true, false}));
     // The page buttons against the vertical scroll bar, Next Page above the horizontal one.
     auto* vScroll = w.Parts().Get<QScrollBar>("VScroll1");
     auto* hScroll = w.Parts().Get<QScrollBar>("HScroll1");
@@ -517,8 +569,7 @@ class TrimMainTest : public QObject {
     QCOMPARE(s.Script().Messages().size(), std::size_t{1});
     QVERIFY(s.Script().Messages()[0].text.find("Please confirm.") != std::string::npos);
     QCOMPARE(s.App().settings.visualBasicPath, std::string("C:\\VB\\VB.EXE"));
-    QCOMPARE(s.Window().Display()->AdviceLines()[0],
-             "Start by selecting the Project you wish to work on.");
+    QCOMPARE(s.App().statusLines[0], "Start by selecting the Project you wish to work on.");
   }
 
   void cancellingTheSearchForVisualBasicEndsTheProgram() {

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <vector>
 
-#include "qtplatform/windows1252.h"
+#include "qtplatform/qt_windows1252.h"
 
 namespace quorva {
 

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "qtplatform/dialog_help.h"
-#include "qtplatform/windows1252.h"
+#include "qtplatform/native_path.h"
 
 namespace quorva {
 

@@ -6,6 +6,7 @@
 
 #include "platform/file_error.h"
 #include "qtplatform/dialog_help.h"
+#include "qtplatform/qt_printer.h"
 #include "qtplatform/qt_profile.h"
 
 namespace quorva {
@@ -32,7 +33,7 @@ std::optional<int> ShowPrintSetup(QWidget* parent, QPrinter& printer, std::funct
 }
 
 std::string DescribeCurrentPrinter(const QPrinter& printer) {
-  if (printer.outputFormat() == QPrinter::PdfFormat)
+  if (IsPdfPrinter(printer))
     return std::string(kPdfPrinterDescription);
   const QPrinterInfo info = QPrinterInfo::printerInfo(printer.printerName());
   if (info.isNull())

@@ -3,7 +3,8 @@
 #include <QFileInfo>
 
 #include "qtplatform/dialog_help.h"
-#include "qtplatform/windows1252.h"
+#include "qtplatform/native_path.h"
+#include "qtplatform/qt_windows1252.h"
 
 namespace quorva {
 

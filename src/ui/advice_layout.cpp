@@ -4,9 +4,6 @@ namespace quorva {
 
 namespace {
 
-const QColor kDarkGrey(0x80, 0x80, 0x80);
-const QColor kBlack(0, 0, 0);
-
 bool IsSet(const std::string& line) {
   return line.size() > 2;
 }
@@ -23,26 +20,42 @@ AdviceLayout ChooseAdviceLayout(const std::array<std::string, 6>& lines) {
   return AdviceLayout::None;
 }
 
-std::vector<AdviceLine> LayOutAdvice(const std::array<std::string, 6>& lines, int innerWidth,
-                                     int textHeight) {
-  const int h = textHeight;
-  const int x = innerWidth / 10;
+std::vector<AdviceLine> LayOutAdvice(const std::array<std::string, 6>& lines, float innerWidth,
+                                     float textHeight) {
+  const float h = textHeight;
+  const float x = innerWidth / 10;
   switch (ChooseAdviceLayout(lines)) {
     case AdviceLayout::FourLine:
-      return {{1, {x, h}, kDarkGrey},
-              {3, {x, 4 * h}, kDarkGrey},
-              {5, {x, 7 * h}, kBlack},
-              {6, {x, 8 * h}, kBlack}};
+      return {{1, x, h, kAdviceDarkGrey},
+              {3, x, 4 * h, kAdviceDarkGrey},
+              {5, x, 7 * h, kBlack},
+              {6, x, 8 * h, kBlack}};
     case AdviceLayout::ThreeLine:
-      return {{1, {x, h}, kDarkGrey}, {3, {x, 4 * h}, kBlack}, {4, {x, 5 * h}, kBlack}};
+      return {{1, x, h, kAdviceDarkGrey}, {3, x, 4 * h, kBlack}, {4, x, 5 * h, kBlack}};
     case AdviceLayout::TwoLine: {
-      const int margin = IsSet(lines[1]) ? x : innerWidth / 5;
-      return {{1, {margin, h}, kBlack}, {2, {margin, 2 * h}, kBlack}};
+      const float margin = IsSet(lines[1]) ? x : innerWidth / 5;
+      return {{1, margin, h, std::nullopt}, {2, margin, 2 * h, std::nullopt}};
     }
     case AdviceLayout::None:
       break;
   }
   return {};
+}
+
+std::vector<AdviceLine> DrawAdvice(Surface& surface, const std::array<std::string, 6>& lines,
+                                   float innerWidth) {
+  const std::vector<AdviceLine> layout = LayOutAdvice(lines, innerWidth, surface.TextHeight("V"));
+  if (layout.empty())
+    return layout;
+  surface.Cls();
+  for (const AdviceLine& line : layout) {
+    if (line.colour)
+      surface.SetForeColor(*line.colour);
+    surface.SetCurrentX(line.x);
+    surface.SetCurrentY(line.y);
+    surface.Print(lines[static_cast<std::size_t>(line.line - 1)]);
+  }
+  return layout;
 }
 
 }  // namespace quorva

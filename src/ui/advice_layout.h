@@ -1,12 +1,13 @@
-// Where the main window's advice texts go in the display area: the six status lines in one of
-// three layouts, chosen by which lines are set.
+// The main window's advice: the six status lines drawn in the display area in one of three
+// layouts, chosen by which lines are set.
 #pragma once
 
-#include <QColor>
-#include <QPoint>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/surface.h"
 
 namespace quorva {
 
@@ -21,15 +22,25 @@ enum class AdviceLayout {
 AdviceLayout ChooseAdviceLayout(const std::array<std::string, 6>& lines);
 
 struct AdviceLine {
-  int line = 0;   // 1 to 6
-  QPoint at;      // top left of the text, in the display area's pixels
-  QColor colour;  // dark grey for the lines above, black (the area's colour) for the rest
+  int line = 0;  // 1 to 6
+  float x = 0;   // where the text starts, twips
+  float y = 0;   // the top of its line, twips
+  // Dark grey for the lines above, black for the rest; nothing: the area's own colour.
+  std::optional<BasicColor> colour;
+  friend bool operator==(const AdviceLine&, const AdviceLine&) = default;
 };
+
+inline constexpr BasicColor kAdviceDarkGrey = 0x808080;
 
 // The lines drawn and where: h is the height of "V" in the area's font, x a tenth of the
 // window's inner width (the two-line layout starts at a fifth when line 2 is empty); a text
 // "on the next line" goes h further down.
-std::vector<AdviceLine> LayOutAdvice(const std::array<std::string, 6>& lines, int innerWidth,
-                                     int textHeight);
+std::vector<AdviceLine> LayOutAdvice(const std::array<std::string, 6>& lines, float innerWidth,
+                                     float textHeight);
+
+// Clears the surface and draws the advice in its font; innerWidth is the window's, in twips.
+// Returns the lines drawn.
+std::vector<AdviceLine> DrawAdvice(Surface& surface, const std::array<std::string, 6>& lines,
+                                   float innerWidth);
 
 }  // namespace quorva

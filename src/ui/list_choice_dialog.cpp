@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "qtplatform/windows1252.h"
+#include "qtplatform/qt_windows1252.h"
 
 namespace quorva {
 

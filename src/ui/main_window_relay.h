@@ -49,6 +49,23 @@ class MainWindowRelay : public MainWindow {
     if (target_)
       target_->StatusChanged();
   }
+  Surface* CodeArea() override { return target_ ? target_->CodeArea() : nullptr; }
+  void ShowPageCommand(PageCommand command, bool shown) override {
+    if (target_)
+      target_->ShowPageCommand(command, shown);
+  }
+  void CheckView(View view) override {
+    if (target_)
+      target_->CheckView(view);
+  }
+  void ResetCodeScrollBars() override {
+    if (target_)
+      target_->ResetCodeScrollBars();
+  }
+  void ShowAdviceView() override {
+    if (target_)
+      target_->ShowAdviceView();
+  }
 
  private:
   MainWindow* target_ = nullptr;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "qtplatform/windows1252.h"
+#include "qtplatform/qt_windows1252.h"
 
 namespace quorva {
 

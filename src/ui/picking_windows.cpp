@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "qtplatform/native_path.h"
 #include "qtplatform/qt_open_dialog.h"
-#include "qtplatform/windows1252.h"
+#include "qtplatform/qt_windows1252.h"
 #include "ui/mpick_frm.h"
 #include "ui/pic_form.h"
 #include "ui/pic_form2.h"

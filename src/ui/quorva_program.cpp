@@ -8,9 +8,12 @@
 #include "platform/clock.h"
 #include "platform/disk_files.h"
 #include "qtplatform/qt_dialogs.h"
+#include "qtplatform/qt_printer.h"
 #include "qtplatform/qt_printer_fonts.h"
 #include "qtplatform/qt_profile.h"
 #include "qtplatform/twips_per_pixel.h"
+#include "ui/help/help_window.h"
+#include "ui/help/qt_help.h"
 #include "ui/program_desktop.h"
 #include "ui/quorva_session.h"
 #include "ui/single_instance.h"
@@ -44,10 +47,12 @@ int RunQuorva(const ProgramPlaces& places) {
   QtProfile profile;
   QtPrinterFonts printerFonts;
   QPrinter printer(QPrinter::HighResolution);
+  UseDefaultPrinter(printer);
   QuorvaSession session(platform, dialogs, programExit, pointer,
                         {*desktop, clock, profile, printerFonts, printer}, places.examples,
                         MeasureTwipsPerPixel(*splash));
   TrimMain& window = session.Window();
+  session.App().help = new QtHelp(&window);  // owned by the window
   ConnectStatusLog(window);
   QObject::connect(&window, &TrimMain::programEnded, QCoreApplication::instance(),
                    [] { QCoreApplication::exit(0); });

@@ -32,6 +32,7 @@ QuorvaSession::QuorvaSession(Platform& platform, QtDialogs& dialogs, Application
 }
 
 QuorvaSession::~QuorvaSession() {
+  app_.help = &app_.noHelp;  // a help of the window's goes with it
   dialogs_.SetMainWindow(nullptr, nullptr);
   relay_.SetTarget(nullptr);
 }

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QStringList>
 
-#include "qtplatform/windows1252.h"
+#include "qtplatform/qt_windows1252.h"
 #include "ui/trim_main.h"
 
 namespace quorva {

@@ -7,11 +7,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include "ui/backup_panel.h"
 #include "ui/button_faces.h"
-#include "ui/display_area.h"
+#include "ui/codeview/code_view.h"
 #include "ui/image_button.h"
 #include "ui/picking_windows.h"
 #include "ui/trim_main_host.h"
@@ -21,9 +20,9 @@ namespace quorva {
 
 // The window's own surface, below the menu bar: light grey, with the sunken frames around the
 // six buttons.
-class TrimMain::Surface : public QWidget {
+class TrimMain::WindowSurface : public QWidget {
  public:
-  Surface(TrimMain& window) : QWidget(&window), window_(window) {
+  explicit WindowSurface(TrimMain& window) : QWidget(&window), window_(window) {
     setObjectName(QStringLiteral("TrimMainSurface"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -81,8 +80,6 @@ constexpr StepButtonSpec kButtons[] = {
 };
 
 constexpr ControlSpec kControls[] = {
-    {ControlKind::VScrollBar, "VScroll1", {0, 0, 255, 2000}, ""},
-    {ControlKind::HScrollBar, "HScroll1", {0, 0, 2000, 255}, ""},
     {ControlKind::CommandButton, "cmdPrevPage", {7080, 810, 1365, 285}, "Previous Page"},
     {ControlKind::CommandButton, "cmdNextPage", {7080, 3720, 1365, 285}, "Next Page"},
 };
@@ -114,7 +111,7 @@ TrimMain::~TrimMain() {
 }
 
 void TrimMain::BuildControls() {
-  surface_ = new Surface(*this);
+  surface_ = new WindowSurface(*this);
   setCentralWidget(surface_);
   const float tpp = context_.TwipsPerPixel();
 
@@ -165,38 +162,36 @@ void TrimMain::BuildControls() {
   exit_->SetPicture(face(exit_, ButtonFace::Exit, false));
   help_->SetPicture(face(help_, ButtonFace::Help, false));
 
-  display_ = new DisplayArea(surface_);
-  display_->setObjectName(QStringLiteral("Picture1"));
-  display_->setGeometry(TwipsToPixels(TwipsRect{-1860, 1200, 17000, 32160}, tpp));
-  SetHelpTag(*display_, "contents");
-  display_->hide();
-  controls_.Add("Picture1", display_);
+  // The display area and its scroll bars: the code view, under the buttons, which stand above
+  // it when it scrolls up. Hidden until the first layout.
+  codeView_ = new CodeView(tpp, static_cast<float>(kButtons[5].rect.height), surface_);
+  codeView_->lower();
+  CodeCanvas* display = codeView_->Canvas();
+  SetHelpTag(*display, "contents");
+  display->setFocusPolicy(Qt::StrongFocus);
+  display->hide();
+  codeView_->SetRepaintHandler([this] { Redraw(); });
+  controls_.Add("Picture1", display);
+  controls_.Add("VScroll1", codeView_->VerticalBar());
+  controls_.Add("HScroll1", codeView_->HorizontalBar());
+  SetHelpTag(*codeView_->VerticalBar(), "Scrolling");
+  SetHelpTag(*codeView_->HorizontalBar(), "scrolling");
 
-  panel_ = new BackupPanel(display_, tpp);
+  panel_ = new BackupPanel(display, tpp);
   panel_->hide();
   controls_.Add("Picture2", panel_);
-
-  const Controls others = quorva::BuildControls(*surface_, kControls, tpp);
-  vScroll_ = others.Get<QScrollBar>("VScroll1");
-  hScroll_ = others.Get<QScrollBar>("HScroll1");
-  prevPage_ = others.Get<QPushButton>("cmdPrevPage");
-  nextPage_ = others.Get<QPushButton>("cmdNextPage");
-  for (const char* name : {"VScroll1", "HScroll1", "cmdPrevPage", "cmdNextPage"})
-    controls_.Add(name, others.Get(name));
   for (const char* name : {"Label2", "Label1", "cmdMakeProj", "cmdClose", "cmdHelp2"})
     controls_.Add(name, panel_->Parts().Get(name));
-  vScroll_->setMinimum(-530);
-  vScroll_->setSingleStep(80);
-  vScroll_->setPageStep(1000);
-  hScroll_->setSingleStep(160);
-  hScroll_->setPageStep(4000);
-  SetHelpTag(*vScroll_, "Scrolling");
-  SetHelpTag(*hScroll_, "scrolling");
+
+  const Controls pages = quorva::BuildControls(*surface_, kControls, tpp);
+  prevPage_ = pages.Get<QPushButton>("cmdPrevPage");
+  nextPage_ = pages.Get<QPushButton>("cmdNextPage");
+  for (QPushButton* page : {prevPage_, nextPage_}) {
+    controls_.Add(page->objectName().toLatin1().constData(), page);
+    page->hide();
+  }
   SetHelpTag(*prevPage_, "previous page");
   SetHelpTag(*nextPage_, "next page");
-  for (QWidget* hidden : {static_cast<QWidget*>(vScroll_), static_cast<QWidget*>(hScroll_),
-                          static_cast<QWidget*>(prevPage_), static_cast<QWidget*>(nextPage_)})
-    hidden->hide();
 
   connect(pickProject_, &ImageButton::clicked, this, &TrimMain::PickProjectCommand);
   connect(pickForms_, &ImageButton::clicked, this, &TrimMain::PickFormCommand);
@@ -312,8 +307,8 @@ bool TrimMain::InAdviceView() const {
   return Action("menuAdvice")->isChecked();
 }
 
-void TrimMain::SetCodeView(QWidget* view) {
-  display_->SetCodeView(view);
+CodeCanvas* TrimMain::Display() const {
+  return codeView_->Canvas();
 }
 
 }  // namespace quorva

@@ -11,12 +11,15 @@
 
 #include "conversion/main_window.h"
 #include "conversion/selection_lists.h"
+#include "output/code_pages.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/printer_fonts.h"
 #include "platform/profile.h"
+#include "qtplatform/qt_clipboard.h"
 #include "qtplatform/qt_save_dialog.h"
 #include "settings/window_placement.h"
+#include "ui/advice_layout.h"
 #include "ui/twips_layout.h"
 #include "ui/ui_context.h"
 
@@ -30,7 +33,8 @@ class QScrollBar;
 namespace quorva {
 
 class BackupPanel;
-class DisplayArea;
+class CodeCanvas;
+class CodeView;
 class ImageButton;
 class HostWindow;
 class PickingWindows;
@@ -72,6 +76,11 @@ class TrimMain : public QMainWindow, public MainWindow {
   void DisableStepCommands() override;
   void ShowExitReminder() override;
   void StatusChanged() override;
+  Surface* CodeArea() override;
+  void ShowPageCommand(PageCommand command, bool shown) override;
+  void CheckView(View view) override;
+  void ResetCodeScrollBars() override;
+  void ShowAdviceView() override;
 
   // Enables or disables the window for the user (its own dialogs stay usable).
   void SetWindowEnabled(bool enabled);
@@ -89,7 +98,12 @@ class TrimMain : public QMainWindow, public MainWindow {
   ImageButton* StepButton(Command command) const;
   // Whether the steps left the button enabled (a disabled window keeps that state).
   static bool StepEnabled(const ImageButton* button);
-  DisplayArea* Display() const { return display_; }
+  // The display area (Picture1): the advice or the code, inside the code view with its scroll
+  // bars.
+  CodeCanvas* Display() const;
+  CodeView* Code() const { return codeView_; }
+  // The advice lines drawn last, and where.
+  const std::vector<AdviceLine>& AdviceShown() const { return adviceShown_; }
   BackupPanel* Panel() const { return panel_; }
   QAction* Action(const char* name) const;
   QAction* PrintCodeAction() const { return printCode_; }
@@ -97,9 +111,6 @@ class TrimMain : public QMainWindow, public MainWindow {
   // The window as driving Visual Basic moves it.
   HostWindow& Host() const;
   bool InAdviceView() const;
-  int PrintCopies() const { return printCopies_; }
-  // The code view widget that takes over the display area in the Code view.
-  void SetCodeView(QWidget* view);
 
   // Called with the status lines each time they change.
   void SetStatusObserver(std::function<void(const std::array<std::string, 6>&)> observer) {
@@ -146,7 +157,7 @@ class TrimMain : public QMainWindow, public MainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  class Surface;
+  class WindowSurface;
 
   void BuildControls();
   void BuildMenus();
@@ -164,6 +175,9 @@ class TrimMain : public QMainWindow, public MainWindow {
   void SetStepEnabled(ImageButton* button, QLabel* hiddenImage, bool enabled);
   void LayOut();
   void ShowAdvice();
+  // Draws the display area again when it does not keep its drawing: the advice, or the first
+  // code page.
+  void Redraw();
   void Activated();
   void FirstActivation();
   int InnerWidthTwips() const;
@@ -176,10 +190,13 @@ class TrimMain : public QMainWindow, public MainWindow {
   std::unique_ptr<PickingWindows> picking_;
   std::unique_ptr<TrimMainHost> host_;
   QtSaveDialog saveDialog_;
+  QtClipboard clipboard_;
   SelectionLists lists_;
+  CodePages pages_;
+  std::vector<AdviceLine> adviceShown_;
   Controls controls_;
 
-  Surface* surface_ = nullptr;
+  WindowSurface* surface_ = nullptr;
   ImageButton* pickProject_ = nullptr;
   ImageButton* pickForms_ = nullptr;
   ImageButton* pickControls_ = nullptr;
@@ -190,10 +207,8 @@ class TrimMain : public QMainWindow, public MainWindow {
   QLabel* image1_ = nullptr;
   QLabel* image2_ = nullptr;
   QLabel* image3_ = nullptr;
-  DisplayArea* display_ = nullptr;
+  CodeView* codeView_ = nullptr;
   BackupPanel* panel_ = nullptr;
-  QScrollBar* vScroll_ = nullptr;
-  QScrollBar* hScroll_ = nullptr;
   QPushButton* prevPage_ = nullptr;
   QPushButton* nextPage_ = nullptr;
   QMenu* editMenu_ = nullptr;
@@ -202,7 +217,6 @@ class TrimMain : public QMainWindow, public MainWindow {
   bool windowEnabled_ = true;
   bool firstActivationDone_ = false;
   bool ended_ = false;
-  int printCopies_ = 1;
   std::function<void(const std::array<std::string, 6>&)> statusObserver_;
 };
 

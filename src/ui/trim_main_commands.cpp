@@ -9,11 +9,13 @@
 #include "basic/text.h"
 #include "conversion/picking.h"
 #include "host/visual_basic_control.h"
+#include "output/code_clipboard.h"
 #include "output/save_code.h"
 #include "pipeline/execute_conversion.h"
 #include "qtplatform/qt_print_setup.h"
 #include "settings/printer_change.h"
-#include "ui/display_area.h"
+#include "ui/codeview/code_view.h"
+#include "ui/codeview/print_command.h"
 #include "ui/image_button.h"
 #include "ui/picking_windows.h"
 #include "ui/trim_main.h"
@@ -109,7 +111,7 @@ void TrimMain::SaveCodeCommand() {
 }
 
 void TrimMain::PrintCodeCommand() {
-  // Stub until printing is wired in (the command stays disabled).
+  RunCommand([this] { quorva::PrintCodeCommand(app_, services_.printer, this); });
 }
 
 void TrimMain::PrintSetupCommand() {
@@ -119,7 +121,6 @@ void TrimMain::PrintSetupCommand() {
         ShowPrintSetup(this, services_.printer, [this] { context_.ShowHelp("File"); });
     if (!copies)
       return;
-    printCopies_ = *copies;
     AdoptPrinterChange(
         app_, services_.printerFonts, before, DescribeCurrentPrinter(services_.printer),
         [this](std::string& error) { return PrintBlankPage(services_.printer, error); });
@@ -127,31 +128,27 @@ void TrimMain::PrintSetupCommand() {
 }
 
 void TrimMain::CutCommand() {
-  // Stub until the clipboard is wired in (the command stays disabled).
+  RunCommand([this] { CopyCodeToClipboard(app_, clipboard_, true); });
 }
 
 void TrimMain::CopyCommand() {
-  // Stub until the clipboard is wired in (the command stays disabled).
+  RunCommand([this] { CopyCodeToClipboard(app_, clipboard_, false); });
 }
 
 void TrimMain::AdviceViewCommand() {
-  RunCommand([this] {
-    Action("menuAdvice")->setChecked(true);
-    Action("menuCode")->setChecked(false);
-    ShowAdvice();
-  });
+  RunCommand([this] { ShowAdviceView(); });
 }
 
 void TrimMain::CodeViewCommand() {
-  // Stub until the code view is wired in (the command stays disabled).
+  RunCommand([this] { quorva::ShowCodeView(app_, pages_); });
 }
 
 void TrimMain::PreviousPageCommand() {
-  // Stub until the code view is wired in (the command stays disabled).
+  RunCommand([this] { ShowPreviousCodePage(app_, pages_); });
 }
 
 void TrimMain::NextPageCommand() {
-  // Stub until the code view is wired in (the command stays disabled).
+  RunCommand([this] { ShowNextCodePage(app_, pages_); });
 }
 
 void TrimMain::OptionsCommand() {
@@ -256,8 +253,8 @@ bool TrimMain::event(QEvent* event) {
 }
 
 void TrimMain::Activated() {
-  if (InAdviceView())
-    ShowAdvice();
+  if (!codeView_->KeepsDrawing())
+    Redraw();
   quorva::PointMouseAt(*pickProject_, *this, kMainWindowCaptionAllowance, app_.twipsPerPixel);
   if (!firstActivationDone_) {
     firstActivationDone_ = true;

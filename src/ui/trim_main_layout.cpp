@@ -1,11 +1,11 @@
-// TrimMain: the layout when the window is resized, and the advice in the display area.
+// TrimMain: the layout when the window is resized, and what the display area shows.
 #include <QAction>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <cmath>
 
-#include "ui/display_area.h"
+#include "ui/codeview/code_view.h"
 #include "ui/display_font.h"
 #include "ui/image_button.h"
 #include "ui/trim_main.h"
@@ -26,15 +26,15 @@ int TrimMain::InnerHeightTwips() const {
 
 void TrimMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  // The minimum size holds the window at least as large as its minimum width and height; Qt
+  // The minimum size keeps the window at least as large as its minimum width and height; Qt
   // refuses smaller sizes, which snaps a drag back.
   LayOut();
 }
 
 void TrimMain::LayOut() {
   const int W = centralWidget()->width();
-  const int H = centralWidget()->height();
-  display_->setFont(FontOf(DisplayFontForWidth(InnerWidthTwips())));
+  const FontSpec font = DisplayFontForWidth(InnerWidthTwips());
+  codeView_->Area().SetFont({std::string(font.name), font.size, font.bold, false});
   if (isMinimized())
     return;
 
@@ -47,35 +47,42 @@ void TrimMain::LayOut() {
   execute_->move(gapLeft + ((exit_->x() - gapLeft) - execute_->width()) / 2, execute_->y());
   centralWidget()->update();  // the sunken frames around the buttons
 
-  // The scroll bars along the right and bottom edges, the display area under the buttons; the
-  // scroll ranges are in twips, as the code view moves the area.
-  const int t = help_->height() + help_->y() + Pixels(30);
-  vScroll_->setGeometry(W - vScroll_->width(), t, vScroll_->width(),
-                        H - help_->height() - Pixels(30));
-  vScroll_->setMaximum(static_cast<int>(
-      std::lround((display_->height() - H + 2 * hScroll_->height()) * app_.twipsPerPixel)));
-  display_->move(Pixels(15), t);
-  hScroll_->setGeometry(0, H - hScroll_->height(), W - vScroll_->width(), hScroll_->height());
-  hScroll_->setMaximum(static_cast<int>(
-      std::lround((display_->width() - W + 2 * vScroll_->width()) * app_.twipsPerPixel)));
+  // The scroll bars along the right and bottom edges and the display area under the buttons,
+  // 15 twips from the left.
+  codeView_->LayOut(static_cast<float>(InnerWidthTwips()), static_cast<float>(InnerHeightTwips()),
+                    static_cast<float>(help_->y()) * app_.twipsPerPixel);
 
   // The page buttons against the left side of the vertical scroll bar: Previous Page at its
   // top, Next Page at its bottom, just above the horizontal scroll bar.
-  prevPage_->move(vScroll_->x() - prevPage_->width(), vScroll_->y());
-  nextPage_->move(prevPage_->x(), hScroll_->y() - nextPage_->height());
+  const QScrollBar* vertical = codeView_->VerticalBar();
+  const QScrollBar* horizontal = codeView_->HorizontalBar();
+  prevPage_->move(vertical->x() - prevPage_->width(), vertical->y());
+  nextPage_->move(prevPage_->x(), horizontal->y() - nextPage_->height());
 
-  if (InAdviceView())
+  if (InAdviceView()) {
     ShowAdvice();
-  display_->show();
+  } else if (codeView_->KeepsDrawing()) {
+    codeView_->Area().Cls();
+    quorva::ShowFirstCodePage(app_, pages_);
+  }
+  Display()->show();
 }
 
 void TrimMain::ShowAdvice() {
-  vScroll_->hide();
-  hScroll_->hide();
+  codeView_->ShowScrollBars(false);
   prevPage_->hide();
   nextPage_->hide();
-  display_->ShowCode(false);
-  display_->ShowAdvice(app_.statusLines, centralWidget()->width());
+  adviceShown_ =
+      DrawAdvice(codeView_->Area(), app_.statusLines, static_cast<float>(InnerWidthTwips()));
+}
+
+void TrimMain::Redraw() {
+  if (InAdviceView()) {
+    ShowAdvice();
+  } else {
+    codeView_->Area().Cls();
+    quorva::ShowFirstCodePage(app_, pages_);
+  }
 }
 
 }  // namespace quorva

@@ -15,7 +15,7 @@
 #include "settings/settings_file.h"
 #include "settings/start_settings.h"
 #include "ui/backup_panel.h"
-#include "ui/display_area.h"
+#include "ui/codeview/code_view.h"
 #include "ui/image_button.h"
 #include "ui/picking_windows.h"
 #include "ui/trim_main.h"
@@ -137,20 +137,46 @@ void TrimMain::HideBackupQuestion() {
   panel_->hide();
 }
 
-bool TrimMain::ShowCodeView(std::string&) {
-  // Stub: the code view is wired in later. Until then the window stays in the Advice view,
-  // which says what was done; the code can be saved.
-  return true;
+bool TrimMain::ShowCodeView(std::string& errorText) {
+  codeView_->Area().Cls();
+  return codeView_->StartCodeView(errorText);
 }
 
 void TrimMain::ShowFirstCodePage() {
-  // Stub until the code view is wired in: there is no page to draw.
+  quorva::ShowFirstCodePage(app_, pages_);
 }
 
 void TrimMain::EnableCodeCommands() {
-  Action("menuSaveCode")->setEnabled(true);
-  // Print, Cut, Copy and Code reach the code view and printing; they stay disabled until those
-  // are wired in, so that no command does nothing.
+  for (const char* name : {"menuSaveCode", "menuCut", "menuCopy", "menuCode"})
+    Action(name)->setEnabled(true);
+  printCode_->setEnabled(true);
+  editMenu_->setEnabled(true);
+}
+
+Surface* TrimMain::CodeArea() {
+  return &codeView_->Area();
+}
+
+void TrimMain::ShowPageCommand(PageCommand command, bool shown) {
+  QPushButton* button = command == PageCommand::Next ? nextPage_ : prevPage_;
+  button->setVisible(shown);
+  if (shown)
+    button->raise();
+  Action(command == PageCommand::Next ? "MenuNextPage" : "menuPrevPage")->setEnabled(shown);
+}
+
+void TrimMain::CheckView(View view) {
+  Action("menuAdvice")->setChecked(view == View::Advice);
+  Action("menuCode")->setChecked(view == View::Code);
+}
+
+void TrimMain::ResetCodeScrollBars() {
+  codeView_->ResetScrollBars();
+}
+
+void TrimMain::ShowAdviceView() {
+  CheckView(View::Advice);
+  ShowAdvice();
 }
 
 void TrimMain::DisableStepCommands() {

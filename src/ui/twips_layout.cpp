@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "qtplatform/windows1252.h"
+#include "qtplatform/qt_windows1252.h"
 
 namespace quorva {
 

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "basic/text.h"
-#include "qtplatform/windows1252.h"
+#include "qtplatform/qt_windows1252.h"
 
 namespace quorva {
 
