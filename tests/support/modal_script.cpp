@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -63,6 +65,12 @@ std::function<void(QWidget*)> ChooseFile(const QString& path) {
       return;
     }
     dialog->selectFile(path);
+    // Once the dialog has listed its folder, selecting may leave the name to be typed.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name != nullptr && name->text().isEmpty()) {
+      dialog->setDirectory(QFileInfo(path).absolutePath());
+      name->setText(QFileInfo(path).fileName());
+    }
     static_cast<QDialog*>(dialog)->accept();
   };
 }
