@@ -1,0 +1,234 @@
+// quorva as a user starts and drives it: a private X server, the real program on Qt's xcb
+// platform, real key events through libxdo, checked by the window titles and the advice the
+// window shows. A second start hands over to the first and ends.
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "desktop/x11_desktop.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "support/temp_dir.h"
+#include "support/test_display.h"
+#include "support/x_screen.h"
+
+// libxdo keeps the keyboard map it reads when it connects.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:XkbGetMap\n";
+}
+
+namespace quorva {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FocusedTitle;
+using testing::SaveScreen;
+using testing::StackingPosition;
+using testing::TempDir;
+using testing::WaitUntil;
+
+// A user's home for the program: settings that name a VB.EXE on drive C: of a Wine prefix, so
+// that the start asks nothing, and a copy of the sample project.
+struct Home {
+  TempDir dir;
+  std::string config = dir.Path() + "config/";
+  std::string statusLog = dir.Path() + "status.log";
+  std::string project = dir.Path() + "projects/sample/SAMPLE.MAK";
+
+  Home() {
+    const std::string prefix = dir.Path() + "wine/";
+    dir.Write("wine/drive_c/VB/VB.EXE", "MZ");
+    fs::create_directories(prefix + "dosdevices");
+    fs::create_directory_symlink(prefix + "drive_c", prefix + "dosdevices/c:");
+    Settings settings;
+    settings.normalLeft = 1500;
+    settings.normalTop = 1500;
+    settings.normalWidth = 8730;
+    settings.normalHeight = 4020;
+    settings.headerFont = settings.codeFont = settings.watermarkFont = "DejaVu Sans";
+    settings.printerDescription = "PDF on FILE:";
+    dir.Write("config/quorva/" + std::string(kSettingsFileName), FormatSettingsRecord(settings));
+    fs::create_directories(dir.Path() + "projects");
+    fs::copy(QUORVA_EXAMPLES_SOURCE_DIR "sample", dir.Path() + "projects/sample",
+             fs::copy_options::recursive);
+    fs::create_directories(dir.Path() + "run");
+    chmod((dir.Path() + "run").c_str(), 0700);
+  }
+
+  // The environment the program runs in, besides the display.
+  std::vector<std::string> Environment() const {
+    std::vector<std::string> env = {
+        "HOME=" + dir.Path(),
+        "XDG_CONFIG_HOME=" + config,
+        "XDG_CACHE_HOME=" + dir.Path() + "cache",
+        "XDG_RUNTIME_DIR=" + dir.Path() + "run",
+        "WINEPREFIX=" + dir.Path() + "wine",
+        "QUORVA_STATUS_LOG=" + statusLog,
+        "QT_QPA_PLATFORM=xcb",
+        "PATH=/usr/bin:/bin",
+    };
+    if (const char* display = std::getenv("DISPLAY"))
+      env.push_back(std::string("DISPLAY=") + display);
+    return env;
+  }
+
+  // The status lines the window showed last, Tab-separated.
+  std::string LastStatus() const {
+    std::ifstream log(statusLog);
+    std::string line;
+    std::string last;
+    while (std::getline(log, line))
+      last = line;
+    return last;
+  }
+};
+
+pid_t Launch(const Home& home) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    std::vector<std::string> env = home.Environment();
+    std::vector<char*> envp;
+    for (std::string& entry : env)
+      envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    char program[] = QUORVA_PROGRAM_PATH;
+    char* argv[] = {program, nullptr};
+    execve(program, argv, envp.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+// The exit status once the process ends within the time, or -1.
+int WaitForExit(pid_t pid, std::chrono::seconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid)
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return -1;
+}
+
+int CountTitle(X11Desktop& desktop, const std::string& title) {
+  const std::vector<std::string> titles = desktop.WindowTitles();
+  return static_cast<int>(std::count(titles.begin(), titles.end(), title));
+}
+
+TEST(DesktopProgram, TheFourStepsByKeyboardAndOneInstance) {
+  testing::TestDisplay display;
+  if (const std::string reason = display.Open(); !reason.empty())
+    GTEST_SKIP() << reason;
+  X11Desktop desktop;
+  ASSERT_TRUE(desktop.Connected());
+  Home home;
+  const pid_t quorva = Launch(home);
+  ASSERT_GT(quorva, 0);
+  struct Reaper {
+    pid_t pid;
+    ~Reaper() {
+      if (waitpid(pid, nullptr, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+      }
+    }
+  } reaper{quorva};
+
+  const auto status = [&](const std::string& text) {
+    return WaitUntil([&] { return home.LastStatus().find(text) != std::string::npos; });
+  };
+  const auto shown = [&](const std::string& title) {
+    return WaitUntil([&] { return CountTitle(desktop, title) > 0; });
+  };
+  // A window is up for keys once it has the focus.
+  const auto focused = [&](const std::string& title) {
+    return WaitUntil([&] { return FocusedTitle() == title; });
+  };
+  const auto gone = [&](const std::string& title) {
+    return WaitUntil([&] { return CountTitle(desktop, title) == 0; });
+  };
+
+  ASSERT_TRUE(shown("Quorva"));
+  ASSERT_TRUE(status("Start by selecting the Project you wish to work on."));
+  ASSERT_TRUE(desktop.ActivateWindow("Quorva"));
+  SaveScreen("xvfb-started");
+
+  // Pick Project: Alt+P, the path typed into the Open dialog, Enter.
+  ASSERT_TRUE(desktop.SendKeys("%p"));
+  ASSERT_TRUE(shown("Choose which Project..."));
+  ASSERT_TRUE(focused("Choose which Project..."));
+  ASSERT_TRUE(desktop.SendKeys(home.project));
+  ASSERT_TRUE(desktop.SendKeys("~"));
+  if (!gone("Choose which Project...")) {
+    // A completion list may have taken the first Enter.
+    ASSERT_TRUE(desktop.SendKeys("~"));
+    ASSERT_TRUE(gone("Choose which Project..."));
+  }
+  ASSERT_TRUE(status(home.project + " has been selected as the project."));
+  SaveScreen("xvfb-project-picked");
+
+  // Pick Form: Alt+M, Enter on the first form.
+  ASSERT_TRUE(desktop.SendKeys("%m"));
+  ASSERT_TRUE(shown("Pick from the list"));
+  ASSERT_TRUE(focused("Pick from the list"));
+  ASSERT_TRUE(desktop.SendKeys("~"));
+  ASSERT_TRUE(status("MAIN.FRM is the form you have chosen.\tUse 'Pick Controls' button"));
+
+  // Pick Controls: Alt+C, Add the control offered first (Alt+A), Enter.
+  ASSERT_TRUE(desktop.SendKeys("%c"));
+  const std::string controls =
+      "Select the controls you wish to convert to code from the list on the Left";
+  ASSERT_TRUE(shown(controls));
+  ASSERT_TRUE(focused(controls));
+  SaveScreen("xvfb-controls-dialog");
+  ASSERT_TRUE(desktop.SendKeys("%a"));
+  // An access key clicks its button once the button's press has been shown (100 ms).
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  SaveScreen("xvfb-control-added");
+  ASSERT_TRUE(desktop.SendKeys("~"));
+  ASSERT_TRUE(status("You have chosen  1 control for conversion."));
+
+  // Execute: Alt+U; No to the new files.
+  ASSERT_TRUE(desktop.SendKeys("%u"));
+  ASSERT_TRUE(WaitUntil([&] { return CountTitle(desktop, "Quorva") == 2; }));
+  ASSERT_TRUE(desktop.SendKeys("%n"));
+  ASSERT_TRUE(status("To convert more controls, exit and open Quorva again"));
+  ASSERT_TRUE(WaitUntil([&] { return CountTitle(desktop, "Quorva") == 1; }));
+  SaveScreen("xvfb-executed");
+
+  // A second start asks the first to show itself (the first comes up over a window that covers
+  // it) and ends before a window of its own.
+  {
+    testing::CoverWindow cover("Cover");
+    ASSERT_TRUE(WaitUntil([] { return StackingPosition("Cover") > StackingPosition("Quorva"); }));
+    const pid_t second = Launch(home);
+    EXPECT_EQ(WaitForExit(second, std::chrono::seconds(10)), 0);
+    EXPECT_EQ(CountTitle(desktop, "Quorva"), 1);
+    EXPECT_TRUE(WaitUntil([] { return StackingPosition("Quorva") > StackingPosition("Cover"); }));
+    SaveScreen("xvfb-raised-by-second-start");
+  }
+
+  // Exit (Alt+X) saves the settings and ends the program.
+  const std::string settings = home.config + "quorva/" + std::string(kSettingsFileName);
+  fs::remove(settings);
+  ASSERT_TRUE(desktop.ActivateWindow("Quorva"));
+  ASSERT_TRUE(desktop.SendKeys("%x"));
+  EXPECT_EQ(WaitForExit(quorva, std::chrono::seconds(10)), 0);
+  EXPECT_TRUE(fs::exists(settings));
+}
+
+}  // namespace
+}  // namespace quorva
