@@ -572,6 +572,26 @@ class TrimMainTest : public QObject {
     QCOMPARE(s.App().statusLines[0], "Start by selecting the Project you wish to work on.");
   }
 
+  void aVisualBasicInRunModeAtTheFirstActivationEndsTheProgram() {
+    UiSession s;
+    s.DesktopWindows().titles = {"Quorva", "Microsoft Visual Basic [run]"};
+    s.LoadAndShow();
+    QTRY_VERIFY(s.Window().Ended());
+    QVERIFY(
+        s.Script().Messages().front().text.starts_with("Visual Basic is running in [run] mode."));
+    QVERIFY(!s.Window().isVisible());
+  }
+
+  void withoutVisualBasicTheFirstActivationAsksNothing() {
+    UiSession s;
+    s.DesktopWindows().titles = {"Quorva", "Terminal"};
+    s.LoadAndShow();
+    QTest::qWait(50);
+    QVERIFY(!s.Window().Ended());
+    QVERIFY(s.Script().Messages().empty());
+    QVERIFY(s.Window().WindowEnabled());
+  }
+
   void cancellingTheSearchForVisualBasicEndsTheProgram() {
     UiSession s(false);
     std::filesystem::remove_all(s.App().platform.drives.Directory('C') + "VB");

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/screenshots.h"
 #include "support/temp_dir.h"
 #include "support/test_surface.h"
 #include "ui/advice_layout.h"
@@ -20,6 +21,7 @@
 #include "ui/display_font.h"
 #include "ui/image_button.h"
 #include "ui/single_instance.h"
+#include "ui/startup_splash.h"
 #include "ui/twips_layout.h"
 #include "ui/window_helpers.h"
 
@@ -310,6 +312,13 @@ class WindowPartsTest : public QObject {
     CenterWindow(window);
     const QRect screen = window.screen()->geometry();
     QCOMPARE(window.frameGeometry().center().x(), screen.center().x());
+  }
+
+  void theSplashNamesTheProgram() {
+    StartupSplash splash;
+    QCOMPARE(splash.objectName(), QStringLiteral("Splash"));
+    QCOMPARE(splash.pixmap().size(), QSize(360, 150));
+    testing::SaveScreenshot(splash, "Splash");
   }
 
   void oneInstancePerUser() {

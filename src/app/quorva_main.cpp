@@ -1,5 +1,7 @@
 // quorva: the desktop program.
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
 #include <cstdio>
 #include <cstring>
 
@@ -37,5 +39,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(QUORVA_VERSION));
   // The program ends through its own end, not when the splash closes before the window shows.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The icon of the installed program's theme, else the one drawn by the build.
+  QIcon icon = QIcon::fromTheme(QStringLiteral("quorva"));
+  if (icon.isNull() && QFileInfo::exists(QStringLiteral(QUORVA_BUILD_ICON)))
+    icon = QIcon(QStringLiteral(QUORVA_BUILD_ICON));
+  QApplication::setWindowIcon(icon);
   return quorva::RunQuorva({QString::fromUtf8(QUORVA_EXAMPLES_DIR)});
 }

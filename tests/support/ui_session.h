@@ -29,6 +29,12 @@ struct RecordingHelp : Help {
   }
 };
 
+// A desktop whose top-level windows carry the titles given; nothing else can be reached.
+struct TitlesDesktop : NoDesktop {
+  std::vector<std::string> titles;
+  std::vector<std::string> WindowTitles() override { return titles; }
+};
+
 // Time that passes at once.
 struct InstantClock : Clock {
   void Sleep(int) override {}
@@ -46,6 +52,7 @@ class UiSession {
   UiContext& Context() { return session_->Context(); }
   ScriptedDialogs& Script() { return script_; }
   RecordingHelp& HelpCalls() { return help_; }
+  TitlesDesktop& DesktopWindows() { return desktop_; }
   const TempDir& Projects() const { return projects_; }
   const TempDir& SettingsFolder() const { return settings_; }
   // The native path of the sample project, SAMPLE.MAK.
@@ -65,7 +72,7 @@ class UiSession {
   DriveTable drives_;
   ApplicationExit programExit_;
   Platform platform_{dialogs_, files_, drives_, programExit_};
-  NoDesktop desktop_;
+  TitlesDesktop desktop_;
   InstantClock clock_;
   ScriptedProfile profile_;
   ScriptedPrinterFonts printerFonts_;
