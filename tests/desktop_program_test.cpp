@@ -78,6 +78,8 @@ struct Home {
         "QUORVA_STATUS_LOG=" + statusLog,
         "QT_QPA_PLATFORM=xcb",
         "PATH=/usr/bin:/bin",
+        // A sanitized build leaves the system libraries' own leaks out.
+        "LSAN_OPTIONS=print_suppressions=0:suppressions=" QUORVA_LEAK_SUPPRESSIONS,
     };
     if (const char* display = std::getenv("DISPLAY"))
       env.push_back(std::string("DISPLAY=") + display);

@@ -226,9 +226,10 @@ bool TrimMain::eventFilter(QObject* watched, QEvent* event) {
   if (widget == nullptr || widget->window() != this || ended_)
     return QMainWindow::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
-  const bool ours = (key->modifiers() == Qt::AltModifier &&
-                     QStringLiteral("PMCUXL").contains(QChar(key->key()))) ||
-                    key->key() == Qt::Key_F1;
+  const int code = key->key();
+  const bool stepLetter = code == Qt::Key_P || code == Qt::Key_M || code == Qt::Key_C ||
+                          code == Qt::Key_U || code == Qt::Key_X || code == Qt::Key_L;
+  const bool ours = (key->modifiers() == Qt::AltModifier && stepLetter) || code == Qt::Key_F1;
   if (!ours)
     return QMainWindow::eventFilter(watched, event);
   if (type == QEvent::ShortcutOverride) {
