@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -149,11 +150,22 @@ TEST(DesktopProgram, TheFourStepsByKeyboardAndOneInstance) {
     }
   } reaper{quorva};
 
+  // What the test saw when a wait fails: the screen, and the advice last shown.
+  const auto report = [&](const std::string& waitedFor) {
+    SaveScreen("xvfb-failed");
+    std::fprintf(stderr, "waited for: %s\nlast advice: %s\nwindows:", waitedFor.c_str(),
+                 home.LastStatus().c_str());
+    for (const std::string& title : desktop.WindowTitles())
+      std::fprintf(stderr, " [%s]", title.c_str());
+    std::fprintf(stderr, "\n");
+    return false;
+  };
   const auto status = [&](const std::string& text) {
-    return WaitUntil([&] { return home.LastStatus().find(text) != std::string::npos; });
+    return WaitUntil([&] { return home.LastStatus().find(text) != std::string::npos; }) ||
+           report(text);
   };
   const auto shown = [&](const std::string& title) {
-    return WaitUntil([&] { return CountTitle(desktop, title) > 0; });
+    return WaitUntil([&] { return CountTitle(desktop, title) > 0; }) || report(title);
   };
   // A window is up for keys once it has the focus.
   const auto focused = [&](const std::string& title) {
@@ -173,6 +185,8 @@ TEST(DesktopProgram, TheFourStepsByKeyboardAndOneInstance) {
   ASSERT_TRUE(shown("Choose which Project..."));
   ASSERT_TRUE(focused("Choose which Project..."));
   ASSERT_TRUE(desktop.SendKeys(home.project));
+  // The name field completes what is typed; Enter once it has caught up.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   ASSERT_TRUE(desktop.SendKeys("~"));
   if (!gone("Choose which Project...")) {
     // A completion list may have taken the first Enter.
