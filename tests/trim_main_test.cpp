@@ -1,6 +1,5 @@
-// The main window driven as a user drives it: its controls and menus, the four steps on the
-// bundled sample with the enabled commands and the advice after each, cancels, the keyboard,
-// the press feedback, F1, resizing and the ways the program ends.
+// The main window as built and as it answers: its controls and menus, the start, the faces of
+// the step buttons, F1 and the help menu, resizing, the sunken frames and the start's questions.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +18,7 @@
 #include "support/modal_script.h"
 #include "support/screenshots.h"
 #include "support/ui_session.h"
+#include "support/window_steps.h"
 #include "ui/backup_panel.h"
 #include "ui/button_faces.h"
 #include "ui/codeview/code_canvas.h"
@@ -31,64 +31,23 @@
 namespace quorva {
 namespace {
 
+using testing::AddControlsThenOk;
 using testing::ChooseFile;
 using testing::Click;
+using testing::Drawn;
+using testing::Enabled;
 using testing::ModalScript;
+using testing::PickMainForm;
+using testing::PickSample;
 using testing::Reject;
 using testing::SaveScreenshot;
+using testing::Steps;
 using testing::UiSession;
 
 using Lines = std::array<std::string, 6>;
 
-// Which of the four steps are enabled, in the order of the buttons.
-std::vector<bool> Steps(TrimMain& window) {
-  std::vector<bool> on;
-  for (Command c :
-       {Command::PickProject, Command::PickForm, Command::PickControls, Command::Execute})
-    on.push_back(TrimMain::StepEnabled(window.StepButton(c)));
-  return on;
-}
-
-// The status lines the display area shows, by number.
-std::vector<std::pair<int, std::string>> Drawn(UiSession& s) {
-  std::vector<std::pair<int, std::string>> drawn;
-  for (const AdviceLine& line : s.Window().AdviceShown())
-    drawn.emplace_back(line.line, s.App().statusLines[static_cast<std::size_t>(line.line - 1)]);
-  return drawn;
-}
-
-bool Enabled(TrimMain& window, const char* action) {
-  return window.Action(action)->isEnabled();
-}
-
-// In the controls dialog: makes the named available entry current and adds it.
-std::function<void(QWidget*)> AddControlsThenOk(std::vector<QString> entries) {
-  return [entries](QWidget* dialog) {
-    auto* available = dialog->findChild<QListWidget*>("List1");
-    for (const QString& entry : entries) {
-      const QList<QListWidgetItem*> found = available->findItems(entry, Qt::MatchExactly);
-      if (found.isEmpty())
-        continue;
-      available->setCurrentItem(found.front());
-      dialog->findChild<QPushButton*>("cmdAdd")->click();
-    }
-    dialog->findChild<QPushButton*>("cmdOK")->click();
-  };
-}
-
 class TrimMainTest : public QObject {
   Q_OBJECT
-
- private:
-  // Runs a step the way the user does, answering its dialogs with the script.
-  void PickSample(UiSession& s, ModalScript& modals) {
-    modals.Then(ChooseFile(QString::fromStdString(s.SampleProject())));
-    s.Window().PickProjectCommand();
-  }
-  void PickMainForm(UiSession& s, ModalScript& modals) {
-    modals.Then(Click("cmdOK"));  // MAIN.FRM, the first entry, is current
-    s.Window().PickFormCommand();
-  }
 
  private slots:
   void controlsStandWhereTheTableSays() {
@@ -212,149 +171,6 @@ class TrimMainTest : public QObject {
     SaveScreenshot(w, "TrimMain-started");
   }
 
-  void theFourStepsOnTheSampleProject() {
-    UiSession s;
-    s.LoadAndShow();
-    TrimMain& w = s.Window();
-    ModalScript modals;
-    const std::string project = s.SampleProject();
-
-    PickSample(s, modals);
-    QCOMPARE(Steps(w), (std::vector<bool>{true, true, false, false}));
-    QVERIFY(Enabled(w, "menuBackupProj"));
-    QVERIFY(w.Panel()->isVisible());
-    // Centred, at the foot of the visible display area.
-    const int H = w.centralWidget()->height();
-    QCOMPARE(w.Panel()->pos(), QPoint((582 - 249) / 2, H - 53 - 81 - 3));
-    QCOMPARE(s.App().statusLines,
-             (Lines{project + " has been selected as the project.",
-                    "You can either select the Form by using the 'Pick Form' button, or...", "", "",
-                    "", ""}));
-    QCOMPARE(Drawn(s), (std::vector<std::pair<int, std::string>>{{1, s.App().statusLines[0]},
-                                                                 {2, s.App().statusLines[1]}}));
-    QCOMPARE(w.AdviceShown().front().x, 582 * 15 / 10.0f);
-    SaveScreenshot(w, "TrimMain-project-picked");
-
-    PickMainForm(s, modals);
-    QCOMPARE(Steps(w), (std::vector<bool>{true, true, true, false}));
-    QVERIFY(!w.Panel()->isVisible());
-    QCOMPARE(s.App().statusLines,
-             (Lines{project + " has been selected as the project.",
-                    "You can select the Form by using the 'Pick Form' button.",
-                    "MAIN.FRM is the form you have chosen.",
-                    "Use 'Pick Controls' button to select controls to convert to code.", "", ""}));
-    QCOMPARE(Drawn(s), (std::vector<std::pair<int, std::string>>{{1, s.App().statusLines[0]},
-                                                                 {3, s.App().statusLines[2]},
-                                                                 {4, s.App().statusLines[3]}}));
-    SaveScreenshot(w, "TrimMain-form-picked");
-
-    modals.Then(AddControlsThenOk({"Label lblName"}));
-    w.PickControlsCommand();
-    QCOMPARE(Steps(w), (std::vector<bool>{true, true, true, true}));
-    QCOMPARE(Drawn(s), (std::vector<std::pair<int, std::string>>{
-                           {1, s.App().statusLines[0]},
-                           {3, s.App().statusLines[2]},
-                           {5, "You have chosen  1 control for conversion."},
-                           {6, "Use 'Execute' button to recreate this control in code."}}));
-    SaveScreenshot(w, "TrimMain-controls-chosen");
-
-    s.Script().QueueAnswer(Answer::No);  // no new files
-    w.ExecuteCommand();
-    QCOMPARE(Steps(w), (std::vector<bool>{false, false, false, false}));
-    QVERIFY(!Enabled(w, "menuOpenProj"));
-    for (const char* item : {"menuSaveCode", "menuCut", "menuCopy", "menuCode"})
-      QVERIFY2(Enabled(w, item), item);
-    QVERIFY(w.PrintCodeAction()->isEnabled());
-    QVERIFY(w.findChild<QMenu*>("menuEditcmd")->isEnabled());
-    QCOMPARE(s.App().statusLines[5], "To convert more controls, exit and open Quorva again");
-    QVERIFY(s.App().conversion.generatedCode.starts_with("Sub QUORVA_PAINT"));
-    QCOMPARE(s.Script().Messages().back().text, std::string(kNewProjectQuestion));
-    QCOMPARE(modals.Pending(), std::size_t{0});
-    QVERIFY(modals.Unexpected().empty());
-    // The Code view: its check mark, the scroll bars and the kept first page; the code of one
-    // label fits on it, so there is no Next Page.
-    QVERIFY(!w.InAdviceView());
-    QVERIFY(w.Action("menuCode")->isChecked());
-    QVERIFY(w.Code()->KeepsDrawing());
-    QVERIFY(w.Parts().Get("VScroll1")->isVisible());
-    QVERIFY(!w.Parts().Get("cmdNextPage")->isVisible());
-    QVERIFY(!Enabled(w, "MenuNextPage"));
-    SaveScreenshot(w, "TrimMain-executed");
-
-    // Back to the advice and to the code again through the View menu.
-    w.Action("menuAdvice")->trigger();
-    QVERIFY(w.InAdviceView());
-    QVERIFY(!w.Parts().Get("VScroll1")->isVisible());
-    QCOMPARE(Drawn(s).back(), (std::pair<int, std::string>{
-                                  6, "To convert more controls, exit and open Quorva again"}));
-    SaveScreenshot(w, "TrimMain-executed-advice");
-    w.Action("menuCode")->trigger();
-    QVERIFY(!w.InAdviceView());
-    QVERIFY(w.Parts().Get("VScroll1")->isVisible());
-
-    // Copy puts the whole code on the clipboard and asks about the rest (No is the answer).
-    s.Script().QueueAnswer(Answer::No);
-    w.Action("menuCopy")->trigger();
-    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Sub QUORVA_PAINT\n")));
-    QVERIFY(!w.InAdviceView());
-    // Cut does the same and goes back to the advice.
-    s.Script().QueueAnswer(Answer::No);
-    w.Action("menuCut")->trigger();
-    QVERIFY(w.InAdviceView());
-    QVERIFY(s.Script().AllAnswersUsed());
-
-    // After a conversion, Alt+P does nothing: no Open dialog comes.
-    QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
-    QVERIFY(modals.Unexpected().empty());
-  }
-
-  void cancelsFallBackAsTheStepsSay() {
-    UiSession s;
-    s.LoadAndShow();
-    TrimMain& w = s.Window();
-    ModalScript modals;
-
-    modals.Then(Reject());
-    w.PickProjectCommand();
-    QCOMPARE(Steps(w), (std::vector<bool>{true, false, false, false}));
-    QVERIFY(!Enabled(w, "menuBackupProj"));
-
-    PickSample(s, modals);
-    PickMainForm(s, modals);
-    // Cancelling the controls dialog chooses nothing: the three-line advice, Execute disabled.
-    modals.Then(Reject());
-    w.PickControlsCommand();
-    QCOMPARE(Steps(w), (std::vector<bool>{true, true, true, false}));
-    QCOMPARE(Drawn(s).size(), std::size_t{3});  // the three-line advice
-    // Cancelling the form choice keeps Pick Form and takes Pick Controls away.
-    modals.Then(Click("cmdCancel"));
-    w.PickFormCommand();
-    QCOMPARE(Steps(w), (std::vector<bool>{true, true, false, false}));
-    QCOMPARE(s.App().statusLines,
-             (Lines{s.SampleProject() + " has been selected as the project.",
-                    "You can select the Form by using the 'Pick Form' button.", "", "", "", ""}));
-    // A project dialog cancelled after a project was picked: Pick Form goes too.
-    modals.Then(Reject());
-    w.PickProjectCommand();
-    QCOMPARE(Steps(w), (std::vector<bool>{true, false, false, false}));
-    QVERIFY(!Enabled(w, "menuBackupProj"));
-    QVERIFY(modals.Unexpected().empty());
-  }
-
-  void noToTheBackupQuestionHidesThePanel() {
-    UiSession s;
-    s.LoadAndShow();
-    ModalScript modals;
-    PickSample(s, modals);
-    s.Window().Parts().Get<QPushButton>("cmdClose")->click();
-    QVERIFY(!s.Window().Panel()->isVisible());
-    QCOMPARE(Drawn(s).back(), (std::pair<int, std::string>{
-                                  2, "You can select the Form by using the 'Pick Form' button."}));
-    s.Window().Parts().Get<QPushButton>("cmdHelp2")->click();
-    QCOMPARE(s.HelpCalls().calls,
-             (std::vector<std::string>{"keyword:Making a backup of your project"}));
-  }
-
   void stepButtonsSwapTheirFacesOnlyOnARealChange() {
     UiSession s;
     TrimMain& w = s.Window();
@@ -382,64 +198,6 @@ class TrimMainTest : public QObject {
     QVERIFY(shows(greyed, normal));
     w.SetWindowEnabled(true);
     QVERIFY(!form->isEnabled());
-  }
-
-  void keysRunTheStepsWithTheOutlineAndDisabledStepsDoNothing() {
-    UiSession s;
-    s.LoadAndShow();
-    TrimMain& w = s.Window();
-    ImageButton* execute = w.StepButton(Command::Execute);
-    const QImage before = execute->grab().toImage();
-    QTest::keyClick(&w, Qt::Key_U, Qt::AltModifier);
-    QVERIFY(!execute->Outlined());
-    QCOMPARE(execute->grab().toImage(), before);
-
-    // Alt+P: the outline while the Open dialog is up, gone afterwards.
-    ModalScript modals;
-    bool outlinedDuringDialog = false;
-    modals.Then([&](QWidget* dialog) {
-      outlinedDuringDialog = w.StepButton(Command::PickProject)->Outlined();
-      ChooseFile(QString::fromStdString(s.SampleProject()))(dialog);
-    });
-    QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
-    QVERIFY(outlinedDuringDialog);
-    QVERIFY(!w.StepButton(Command::PickProject)->Outlined());
-    QCOMPARE(Steps(w), (std::vector<bool>{true, true, false, false}));
-
-    // With a modifier besides Alt the key is not the step's.
-    QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier | Qt::ShiftModifier);
-    QVERIFY(modals.Unexpected().empty());
-    modals.Then(Click("cmdOK"));
-    QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);
-    QCOMPARE(Steps(w), (std::vector<bool>{true, true, true, false}));
-
-    // Alt+L opens the help contents, and a disabled window takes no keys.
-    QTest::keyClick(&w, Qt::Key_L, Qt::AltModifier);
-    QCOMPARE(s.HelpCalls().calls, (std::vector<std::string>{"contents"}));
-    w.SetWindowEnabled(false);
-    QTest::keyClick(&w, Qt::Key_L, Qt::AltModifier);
-    QCOMPARE(s.HelpCalls().calls.size(), std::size_t{1});
-    w.SetWindowEnabled(true);
-    QVERIFY(modals.Unexpected().empty());
-  }
-
-  void aDoubleClickOnExecuteRunsItOnceAndLeavesNoOutline() {
-    UiSession s;
-    s.LoadAndShow();
-    TrimMain& w = s.Window();
-    ModalScript modals;
-    PickSample(s, modals);
-    PickMainForm(s, modals);
-    modals.Then(AddControlsThenOk({"Line linSeparator", "Shape shpLamp"}));
-    w.PickControlsCommand();
-    QCOMPARE(s.App().statusLines[4], "You have chosen  2 controls for conversion.");
-    s.Script().QueueAnswer(Answer::No);
-    ImageButton* execute = w.StepButton(Command::Execute);
-    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {},
-                       execute->mapTo(&w, execute->rect().center()));
-    QVERIFY(!execute->Outlined());
-    QCOMPARE(Steps(w), (std::vector<bool>{false, false, false, false}));
-    QVERIFY(s.Script().AllAnswersUsed());
   }
 
   void f1OpensTheFocusedControlsKeyword() {
@@ -520,36 +278,6 @@ class TrimMainTest : public QObject {
              QColor(Qt::white));
     QCOMPARE(surface.pixelColor(execute.left() + 10, execute.top() + execute.height() + 1),
              QColor(Qt::white));
-  }
-
-  void exitSavesTheSettingsAndClosingDoesNot() {
-    {
-      UiSession s;
-      s.LoadAndShow();
-      const std::string settings = s.SettingsFolder().Path() + "Quorva.Dat";
-      std::filesystem::remove(settings);
-      QSignalSpy ended(&s.Window(), &TrimMain::programEnded);
-      s.Window().ExitCommand();
-      QCOMPARE(ended.count(), 1);
-      QVERIFY(s.Window().Ended());
-      QVERIFY(std::filesystem::exists(settings));
-      QVERIFY(!s.Window().isVisible());
-    }
-    {
-      UiSession s;
-      s.LoadAndShow();
-      ModalScript modals;
-      PickSample(s, modals);
-      PickMainForm(s, modals);
-      const std::string workCopy = s.App().conversion.workFormFile;
-      QVERIFY(std::filesystem::exists(workCopy));
-      const std::string settings = s.SettingsFolder().Path() + "Quorva.Dat";
-      std::filesystem::remove(settings);
-      s.Window().close();
-      QVERIFY(s.Window().Ended());
-      QVERIFY(!std::filesystem::exists(settings));
-      QVERIFY(!std::filesystem::exists(workCopy));  // nothing left in the project
-    }
   }
 
   void aDisabledWindowCannotBeClosed() {
