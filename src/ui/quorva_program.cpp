@@ -1,6 +1,7 @@
 #include "ui/quorva_program.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPrinter>
 #include <memory>
 
@@ -22,6 +23,28 @@
 #include "ui/twips_layout.h"
 
 namespace quorva {
+
+namespace {
+
+// Takes the splash away as soon as a dialog (a question of the start) comes up, so that the
+// splash, which the desktop keeps on top, never hides it.
+class SplashGuard : public QObject {
+ public:
+  explicit SplashGuard(QWidget& splash) : splash_(splash) { qApp->installEventFilter(this); }
+  ~SplashGuard() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched) != nullptr)
+      splash_.hide();
+    return false;
+  }
+
+ private:
+  QWidget& splash_;
+};
+
+}  // namespace
 
 int RunQuorva(const ProgramPlaces& places) {
   InstallFontSubstitutes();
@@ -64,6 +87,7 @@ int RunQuorva(const ProgramPlaces& places) {
   });
 
   try {
+    const SplashGuard guard(*splash);
     window.Load();
   } catch (const ProgramEnd&) {
     return 0;
