@@ -87,7 +87,7 @@ struct Home {
     return env;
   }
 
-  // The status lines the window showed last, Tab-separated.
+  // What the window showed last: "enabled" or "disabled", then the status lines, Tab-separated.
   std::string LastStatus() const {
     std::ifstream log(statusLog);
     std::string line;
@@ -160,8 +160,12 @@ TEST(DesktopProgram, TheFourStepsByKeyboardAndOneInstance) {
     std::fprintf(stderr, "\n");
     return false;
   };
+  // The advice shows the text and the window takes keys again.
   const auto status = [&](const std::string& text) {
-    return WaitUntil([&] { return home.LastStatus().find(text) != std::string::npos; }) ||
+    return WaitUntil([&] {
+             const std::string last = home.LastStatus();
+             return last.starts_with("enabled\t") && last.find(text) != std::string::npos;
+           }) ||
            report(text);
   };
   const auto shown = [&](const std::string& title) {

@@ -12,8 +12,8 @@ void ConnectStatusLog(TrimMain& window) {
   const QString path = qEnvironmentVariable("QUORVA_STATUS_LOG");
   if (path.isEmpty())
     return;
-  window.SetStatusObserver([path](const std::array<std::string, 6>& lines) {
-    QStringList texts;
+  window.SetStatusObserver([path](const std::array<std::string, 6>& lines, bool enabled) {
+    QStringList texts{enabled ? QStringLiteral("enabled") : QStringLiteral("disabled")};
     for (const std::string& line : lines)
       texts << DisplayText(line);
     QFile file(path);

@@ -112,10 +112,10 @@ class TrimMain : public QMainWindow, public MainWindow {
   HostWindow& Host() const;
   bool InAdviceView() const;
 
-  // Called with the status lines each time they change.
-  void SetStatusObserver(std::function<void(const std::array<std::string, 6>&)> observer) {
-    statusObserver_ = std::move(observer);
-  }
+  // Called with the status lines and whether the window takes the user's input, each time
+  // either changes.
+  using StatusObserver = std::function<void(const std::array<std::string, 6>&, bool enabled)>;
+  void SetStatusObserver(StatusObserver observer) { statusObserver_ = std::move(observer); }
   // The program has ended (Exit, a fatal failure, closing the window): its windows are closed.
   bool Ended() const { return ended_; }
 
@@ -217,7 +217,7 @@ class TrimMain : public QMainWindow, public MainWindow {
   bool windowEnabled_ = true;
   bool firstActivationDone_ = false;
   bool ended_ = false;
-  std::function<void(const std::array<std::string, 6>&)> statusObserver_;
+  StatusObserver statusObserver_;
 };
 
 }  // namespace quorva

@@ -194,13 +194,16 @@ void TrimMain::StatusChanged() {
   if (InAdviceView())
     ShowAdvice();
   if (statusObserver_)
-    statusObserver_(app_.statusLines);
+    statusObserver_(app_.statusLines, windowEnabled_);
 }
 
 void TrimMain::SetWindowEnabled(bool enabled) {
+  const bool changed = enabled != windowEnabled_;
   windowEnabled_ = enabled;
   centralWidget()->setEnabled(enabled);
   menuBar()->setEnabled(enabled);
+  if (changed && statusObserver_)
+    statusObserver_(app_.statusLines, windowEnabled_);
 }
 
 }  // namespace quorva
