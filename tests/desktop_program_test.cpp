@@ -131,6 +131,35 @@ int CountTitle(X11Desktop& desktop, const std::string& title) {
   return static_cast<int>(std::count(titles.begin(), titles.end(), title));
 }
 
+bool HasTitleStartingWith(X11Desktop& desktop, const std::string& start) {
+  const std::vector<std::string> titles = desktop.WindowTitles();
+  return std::any_of(titles.begin(), titles.end(),
+                     [&](const std::string& title) { return title.starts_with(start); });
+}
+
+// The processes whose command line holds the argument and whose environment holds the entry:
+// the ones a test started, even when they left the test's process tree.
+std::vector<pid_t> ProcessesWith(const std::string& argument, const std::string& entry) {
+  const auto holds = [](const fs::path& file, const std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    std::string item;
+    while (std::getline(in, item, '\0'))
+      if (item == text)
+        return true;
+    return false;
+  };
+  std::vector<pid_t> found;
+  std::error_code error;
+  for (const fs::directory_entry& process : fs::directory_iterator("/proc", error)) {
+    const std::string name = process.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    if (holds(process.path() / "cmdline", argument) && holds(process.path() / "environ", entry))
+      found.push_back(static_cast<pid_t>(std::stoi(name)));
+  }
+  return found;
+}
+
 TEST(DesktopProgram, TheFourStepsByKeyboardAndOneInstance) {
   testing::TestDisplay display;
   if (const std::string reason = display.Open(); !reason.empty())
@@ -248,6 +277,47 @@ TEST(DesktopProgram, TheFourStepsByKeyboardAndOneInstance) {
   ASSERT_TRUE(desktop.SendKeys("%x"));
   EXPECT_EQ(WaitForExit(quorva, std::chrono::seconds(10)), 0);
   EXPECT_TRUE(fs::exists(settings));
+}
+
+// The help opened for quick reference at the end of a conversion must outlive the program: at
+// the end, help on screen is handed to a viewer process of its own.
+TEST(DesktopProgram, HelpOnScreenStaysWhenTheProgramEnds) {
+  testing::TestDisplay display;
+  if (const std::string reason = display.Open(); !reason.empty())
+    GTEST_SKIP() << reason;
+  X11Desktop desktop;
+  ASSERT_TRUE(desktop.Connected());
+  Home home;
+  const pid_t quorva = Launch(home);
+  ASSERT_GT(quorva, 0);
+  const std::string homeEntry = "HOME=" + home.dir.Path();
+  struct Reaper {
+    pid_t pid;
+    std::string homeEntry;
+    ~Reaper() {
+      if (waitpid(pid, nullptr, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+      }
+      for (const pid_t viewer : ProcessesWith("--help-page", homeEntry))
+        kill(viewer, SIGTERM);
+    }
+  } reaper{quorva, homeEntry};
+
+  ASSERT_TRUE(WaitUntil([&] { return CountTitle(desktop, "Quorva") > 0; }));
+  ASSERT_TRUE(WaitUntil([&] { return home.LastStatus().starts_with("enabled\t"); }));
+  ASSERT_TRUE(desktop.ActivateWindow("Quorva"));
+  ASSERT_TRUE(desktop.SendKeys("%l"));  // the help's contents
+  ASSERT_TRUE(WaitUntil([&] { return HasTitleStartingWith(desktop, "Quorva Help"); }));
+  ASSERT_TRUE(desktop.ActivateWindow("Quorva"));
+  ASSERT_TRUE(desktop.SendKeys("%x"));
+  EXPECT_EQ(WaitForExit(quorva, std::chrono::seconds(10)), 0);
+
+  // The program has gone; the help is still on screen, in the viewer.
+  ASSERT_TRUE(WaitUntil([&] { return !ProcessesWith("--help-page", homeEntry).empty(); }));
+  EXPECT_TRUE(WaitUntil([&] { return HasTitleStartingWith(desktop, "Quorva Help"); }));
+  EXPECT_EQ(CountTitle(desktop, "Quorva"), 0);
+  SaveScreen("xvfb-help-after-exit");
 }
 
 }  // namespace

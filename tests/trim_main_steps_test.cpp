@@ -14,6 +14,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "basic/text.h"
 #include "conversion/picking.h"
 #include "pipeline/execute_conversion.h"
 #include "support/modal_script.h"
@@ -27,6 +28,7 @@
 #include "ui/image_button.h"
 #include "ui/mpick_frm.h"
 #include "ui/picking_windows.h"
+#include "ui/preview_panel.h"
 #include "ui/window_helpers.h"
 
 namespace quorva {
@@ -131,6 +133,29 @@ class TrimMainStepsTest : public QObject {
     QVERIFY(!w.InAdviceView());
     QVERIFY(w.Parts().Get("VScroll1")->isVisible());
 
+    // The Preview view: the three pictures over the display area, its own check mark; the
+    // label's code draws what the label drew, so the sheet is there and no failure is shown.
+    QVERIFY(Enabled(w, "menuPreview"));
+    w.Action("menuPreview")->trigger();
+    QVERIFY(w.Preview()->isVisible());
+    QVERIFY(w.Action("menuPreview")->isChecked());
+    QVERIFY(!w.Action("menuCode")->isChecked());
+    QVERIFY(!w.Action("menuAdvice")->isChecked());
+    QVERIFY(!w.Parts().Get("VScroll1")->isVisible());
+    QVERIFY2(w.Preview()->Failure().isEmpty(), qPrintable(w.Preview()->Failure()));
+    QVERIFY(!w.Preview()->Sheet().isNull());
+    QVERIFY(w.Preview()->Sheet().width() > w.Preview()->Sheet().height());
+    // The pictures keep their pixels: wider than the window, they scroll.
+    QCoreApplication::processEvents();
+    QCOMPARE(w.Preview()->widget()->width(), w.Preview()->Sheet().width() + 16);
+    QVERIFY(w.Preview()->horizontalScrollBar()->isVisible());
+    SaveScreenshot(w, "TrimMain-preview");
+    // Leaving it for the code hides it again and keeps the code where it was.
+    w.Action("menuCode")->trigger();
+    QVERIFY(!w.Preview()->isVisible());
+    QVERIFY(!w.Action("menuPreview")->isChecked());
+    QVERIFY(w.Parts().Get("VScroll1")->isVisible());
+
     // Copy puts the whole code on the clipboard and asks about the rest (No is the answer).
     s.Script().QueueAnswer(Answer::No);
     w.Action("menuCopy")->trigger();
@@ -145,6 +170,41 @@ class TrimMainStepsTest : public QObject {
     // After a conversion, Alt+P does nothing: no Open dialog comes.
     QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
     QVERIFY(modals.Unexpected().empty());
+  }
+
+  void theNewProjectTellsOfTheLinesLeftToReWork() {
+    UiSession s;
+    // A line that moves the label cannot become a caption call: it is left for the user.
+    std::string text = s.Projects().Read("sample/MAIN.FRM");
+    const std::string load = "Sub Form_Load ()\r\n";
+    text.insert(text.find(load) + load.size(), "    lblName.Left = 120\r\n");
+    s.Projects().Write("sample/MAIN.FRM", text);
+    s.LoadAndShow();
+    TrimMain& w = s.Window();
+    ModalScript modals;
+    PickSample(s, modals);
+    PickMainForm(s, modals);
+    modals.Then(AddControlsThenOk({"Label lblName"}));
+    w.PickControlsCommand();
+
+    s.Script().QueueAnswer(Answer::Yes);  // the new files
+    QSignalSpy ended(&w, &TrimMain::programEnded);
+    w.ExecuteCommand();
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(w.Ended());
+    const std::vector<RecordedMessage>& messages = s.Script().Messages();
+    QVERIFY(messages.size() >= 2);
+    // Visual Basic cannot be started here: its message, then the lines left to re-work.
+    QVERIFY(messages[messages.size() - 2].text.starts_with("For some reason, Quorva was not"));
+    const std::string& told = messages.back().text;
+    const std::string head =
+        "1 line of the new project still names a control that was converted into code and "
+        "removed." +
+        std::string(LB) + "Re-work them before you run the new project:" + std::string(LB) +
+        std::string(LB);
+    QVERIFY2(told.starts_with(head), told.c_str());
+    QVERIFY2(told.ends_with(": lblName.Left = 120"), told.c_str());
+    QCOMPARE(s.HelpCalls().calls.back(), std::string("keyword:Common Questions"));
   }
 
   void cancelsFallBackAsTheStepsSay() {

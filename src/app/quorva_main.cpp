@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ui/help/help_viewer.h"
 #include "ui/quorva_program.h"
 
 namespace {
@@ -44,5 +45,8 @@ int main(int argc, char** argv) {
   if (icon.isNull() && QFileInfo::exists(QStringLiteral(QUORVA_BUILD_ICON)))
     icon = QIcon(QStringLiteral(QUORVA_BUILD_ICON));
   QApplication::setWindowIcon(icon);
+  // The help handed over by an ending Quorva: the help window alone.
+  if (argc == 3 && std::strcmp(argv[1], quorva::kHelpPageOption) == 0)
+    return quorva::RunHelpViewer(QUrl(QString::fromUtf8(argv[2])));
   return quorva::RunQuorva({QString::fromUtf8(QUORVA_EXAMPLES_DIR)});
 }

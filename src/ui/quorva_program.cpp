@@ -8,11 +8,13 @@
 #include "platform/caching_files.h"
 #include "platform/clock.h"
 #include "platform/disk_files.h"
+#include "platform/wine_short_path_names.h"
 #include "qtplatform/qt_dialogs.h"
 #include "qtplatform/qt_printer.h"
 #include "qtplatform/qt_printer_fonts.h"
 #include "qtplatform/qt_profile.h"
 #include "qtplatform/twips_per_pixel.h"
+#include "ui/help/help_viewer.h"
 #include "ui/help/help_window.h"
 #include "ui/help/qt_help.h"
 #include "ui/program_desktop.h"
@@ -65,6 +67,9 @@ int RunQuorva(const ProgramPlaces& places) {
   const DriveTable drives = LoadWineDriveTable();
   ApplicationExit programExit;
   Platform platform{dialogs, files, drives, programExit};
+  // Visual Basic is given the 8.3 names Wine knows for long paths.
+  WineShortPathNames shortNames;
+  platform.shortNames = &shortNames;
   std::unique_ptr<Desktop> desktop = MakeProgramDesktop();
   SystemClock clock;
   QtProfile profile;
@@ -75,7 +80,10 @@ int RunQuorva(const ProgramPlaces& places) {
                         {*desktop, clock, profile, printerFonts, printer}, places.examples,
                         MeasureTwipsPerPixel(*splash));
   TrimMain& window = session.Window();
-  session.App().help = new QtHelp(&window);  // owned by the window
+  auto* help = new QtHelp(&window);  // owned by the window
+  session.App().help = help;
+  // Help on screen when the program ends stays there, in a viewer of its own.
+  QObject::connect(&window, &TrimMain::programEnding, help, [help] { HandHelpOver(*help); });
   ConnectStatusLog(window);
   QObject::connect(&window, &TrimMain::programEnded, QCoreApplication::instance(),
                    [] { QCoreApplication::exit(0); });

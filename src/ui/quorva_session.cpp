@@ -2,6 +2,7 @@
 
 #include "qtplatform/qt_dialogs.h"
 #include "rewrite/new_project.h"
+#include "rewrite/remaining_references.h"
 
 namespace quorva {
 
@@ -11,6 +12,18 @@ namespace {
 Application& Measured(Application& app, float twipsPerPixel) {
   app.twipsPerPixel = twipsPerPixel;
   return app;
+}
+
+// The new form and project; once they are made (which ends the program), the lines of the new
+// project that still name a removed control are told of in one message.
+bool CreateNewProjectAndTellWhatRemains(Application& app) {
+  try {
+    return CreateNewFormAndProject(app);
+  } catch (const ProgramEnd& end) {
+    if (end.done)
+      ShowRemainingReferences(app.platform.dialogs, app.conversion.remainingReferences);
+    throw;
+  }
 }
 
 }  // namespace
@@ -26,7 +39,7 @@ QuorvaSession::QuorvaSession(Platform& platform, QtDialogs& dialogs, Application
       dialogs_(dialogs) {
   relay_.SetTarget(&window_);
   programExit.Attach(app_);
-  app_.createNewFormAndProject = CreateNewFormAndProject;
+  app_.createNewFormAndProject = CreateNewProjectAndTellWhatRemains;
   ConnectVisualBasicHost(app_, visualBasicHost_);
   dialogs_.SetMainWindow(&window_, [this](bool enabled) { window_.SetWindowEnabled(enabled); });
 }

@@ -38,6 +38,7 @@ class CodeView;
 class ImageButton;
 class HostWindow;
 class PickingWindows;
+class PreviewPanel;
 class TrimMainHost;
 
 // What the main window reaches besides the application record.
@@ -102,6 +103,8 @@ class TrimMain : public QMainWindow, public MainWindow {
   // bars.
   CodeCanvas* Display() const;
   CodeView* Code() const { return codeView_; }
+  // The Preview view, over the display area while View > Preview is checked.
+  PreviewPanel* Preview() const { return preview_; }
   // The advice lines drawn last, and where.
   const std::vector<AdviceLine>& AdviceShown() const { return adviceShown_; }
   BackupPanel* Panel() const { return panel_; }
@@ -120,6 +123,8 @@ class TrimMain : public QMainWindow, public MainWindow {
   bool Ended() const { return ended_; }
 
  signals:
+  // The program is ending: its windows are about to close.
+  void programEnding();
   // The program has ended: the event loop is to stop.
   void programEnded();
 
@@ -141,6 +146,7 @@ class TrimMain : public QMainWindow, public MainWindow {
   void CopyCommand();
   void AdviceViewCommand();
   void CodeViewCommand();
+  void PreviewViewCommand();
   void PreviousPageCommand();
   void NextPageCommand();
   void OptionsCommand();
@@ -175,6 +181,8 @@ class TrimMain : public QMainWindow, public MainWindow {
   void SetStepEnabled(ImageButton* button, QLabel* hiddenImage, bool enabled);
   void LayOut();
   void ShowAdvice();
+  // Places the Preview view over the display area, below the buttons.
+  void PlacePreview();
   // Draws the display area again when it does not keep its drawing: the advice, or the first
   // code page.
   void Redraw();
@@ -209,6 +217,7 @@ class TrimMain : public QMainWindow, public MainWindow {
   QLabel* image3_ = nullptr;
   CodeView* codeView_ = nullptr;
   BackupPanel* panel_ = nullptr;
+  PreviewPanel* preview_ = nullptr;
   QPushButton* prevPage_ = nullptr;
   QPushButton* nextPage_ = nullptr;
   QMenu* editMenu_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "basic/text.h"
 #include "conversion/picking.h"
@@ -18,6 +19,7 @@
 #include "ui/codeview/print_command.h"
 #include "ui/image_button.h"
 #include "ui/picking_windows.h"
+#include "ui/preview_panel.h"
 #include "ui/trim_main.h"
 #include "ui/trim_main_host.h"
 #include "ui/window_helpers.h"
@@ -44,6 +46,7 @@ void TrimMain::RunCommand(const std::function<void()>& command) {
 void TrimMain::EndProgramNow() {
   ended_ = true;
   app_.platform.dialogs.SetBusyPointer(false);
+  emit programEnding();
   // Every window of the program closes; the program's loop ends on programEnded.
   QApplication::closeAllWindows();
   emit programEnded();
@@ -141,6 +144,23 @@ void TrimMain::AdviceViewCommand() {
 
 void TrimMain::CodeViewCommand() {
   RunCommand([this] { quorva::ShowCodeView(app_, pages_); });
+}
+
+void TrimMain::PreviewViewCommand() {
+  RunCommand([this] {
+    if (!preview_->Prepared()) {
+      const BusyScope busy(app_.platform.dialogs);
+      preview_->Prepare(app_);
+    }
+    Action("menuAdvice")->setChecked(false);
+    Action("menuCode")->setChecked(false);
+    Action("menuPreview")->setChecked(true);
+    codeView_->ShowScrollBars(false);
+    prevPage_->hide();
+    nextPage_->hide();
+    PlacePreview();
+    preview_->show();
+  });
 }
 
 void TrimMain::PreviousPageCommand() {

@@ -18,6 +18,7 @@
 #include "ui/codeview/code_view.h"
 #include "ui/image_button.h"
 #include "ui/picking_windows.h"
+#include "ui/preview_panel.h"
 #include "ui/trim_main.h"
 #include "ui/window_helpers.h"
 
@@ -147,7 +148,7 @@ void TrimMain::ShowFirstCodePage() {
 }
 
 void TrimMain::EnableCodeCommands() {
-  for (const char* name : {"menuSaveCode", "menuCut", "menuCopy", "menuCode"})
+  for (const char* name : {"menuSaveCode", "menuCut", "menuCopy", "menuCode", "menuPreview"})
     Action(name)->setEnabled(true);
   printCode_->setEnabled(true);
   editMenu_->setEnabled(true);
@@ -168,6 +169,8 @@ void TrimMain::ShowPageCommand(PageCommand command, bool shown) {
 void TrimMain::CheckView(View view) {
   Action("menuAdvice")->setChecked(view == View::Advice);
   Action("menuCode")->setChecked(view == View::Code);
+  Action("menuPreview")->setChecked(false);
+  preview_->hide();
 }
 
 void TrimMain::ResetCodeScrollBars() {
