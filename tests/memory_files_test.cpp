@@ -83,8 +83,8 @@ TEST(MemoryFiles, BehaveAsTheDiskDoes) {
   {
     SCOPED_TRACE("memory");
     MemoryFiles memory;
-    memory.AddDirectory("/work");
-    CheckDosSemantics(memory, "/work/");
+    memory.AddDirectory("/projects");
+    CheckDosSemantics(memory, "/projects/");
   }
 }
 

@@ -9,6 +9,7 @@
 #include "output/print_banners.h"
 #include "output/print_job.h"
 #include "output/print_text.h"
+#include "output/section_failure.h"
 #include "platform/lines.h"
 #include "rewrite/reposition_blocks.h"
 #include "settings/default_fonts.h"
@@ -23,12 +24,6 @@ constexpr std::size_t kSectionChunk = 15000;
 constexpr std::size_t kRepositionBlockLines = 12;
 
 // How a file printed as a section is named in its failure messages.
-struct SectionFile {
-  std::string_view openFailure;
-  std::string_view readFailure;
-  std::string_view notPrinted;
-};
-
 constexpr SectionFile kCaptionsSection = {
     "Unable to open caption file.",
     "Unable to read caption file successfully.",
@@ -40,16 +35,6 @@ constexpr SectionFile kThreeDSection = {
     "Unable to read 3D effects file successfully.",
     "3D effects code will not be printed.",
 };
-
-// A failure message: the system's error text, then the lines, each after a line break.
-void ShowFailure(Dialogs& dialogs, FileError error, std::initializer_list<std::string_view> lines) {
-  std::string text(ErrorText(error));
-  for (std::string_view line : lines) {
-    text += LB;
-    text += line;
-  }
-  dialogs.Message(text);
-}
 
 // Ends the print job; false, with the message, when the printer could not print it.
 bool EndPrintJob(Application& app, Printer& printer) {
@@ -105,9 +90,7 @@ Outcome PrintSectionFile(PrintJob& job, const std::string& path, const SectionFi
     return Outcome::Printed;
   FileResult<LineReader> file = OpenForLineInput(app.platform.files, path);
   if (!file.ok()) {
-    const std::string_view what =
-        file.error == FileError::DeviceIoError ? section.readFailure : section.openFailure;
-    ShowFailure(app.platform.dialogs, file.error, {"", what, "", path, "", section.notPrinted});
+    ShowSectionFailure(app.platform.dialogs, file.error, path, section);
     return Outcome::Failed;
   }
   std::string text = std::string(LB) + std::string(LB) + std::string(LB);

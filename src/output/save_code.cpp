@@ -9,6 +9,7 @@
 
 #include "basic/text.h"
 #include "formfile/unique_file_name.h"
+#include "output/section_failure.h"
 #include "platform/lines.h"
 #include "rewrite/reposition_blocks.h"
 
@@ -97,12 +98,6 @@ constexpr std::array<std::string_view, 5> kCaptionsSavedMessage = {
 };
 
 // How a file copied into the save file is named in its failure messages.
-struct SectionFile {
-  std::string_view openFailure;
-  std::string_view readFailure;
-  std::string_view notSaved;
-};
-
 constexpr SectionFile kCaptionsSection = {
     "Unable to open caption file.",
     "Unable to read caption file successfully.",
@@ -114,16 +109,6 @@ constexpr SectionFile kThreeDSection = {
     "Unable to read 3D effects file successfully.",
     "3D effects code has not been saved.",
 };
-
-// A failure message: the system's error text, then the lines, each after a line break.
-void ShowFailure(Dialogs& dialogs, FileError error, std::initializer_list<std::string_view> lines) {
-  std::string text(ErrorText(error));
-  for (std::string_view line : lines) {
-    text += LB;
-    text += line;
-  }
-  dialogs.Message(text);
-}
 
 // The file being saved; a failed write is reported once and stops every later write.
 class SaveFile {
@@ -208,16 +193,13 @@ bool WriteCode(SaveFile& out, std::string_view code) {
   return line.empty() || out.Line(line);
 }
 
-// The lines of a file copied into the save file, or nothing after its failure message. The
-// file is read whole, so only an I/O error counts as a failure to read rather than to open.
+// The lines of a file copied into the save file, or nothing after its failure message.
 std::optional<Lines> ReadSectionFile(Application& app, const std::string& path,
                                      const SectionFile& section) {
   FileResult<LineReader> file = OpenForLineInput(app.platform.files, path);
   if (file.ok())
     return file.value.AllLines();
-  const std::string_view what =
-      file.error == FileError::DeviceIoError ? section.readFailure : section.openFailure;
-  ShowFailure(app.platform.dialogs, file.error, {"", what, "", path, "", section.notSaved});
+  ShowSectionFailure(app.platform.dialogs, file.error, path, section);
   return std::nullopt;
 }
 
