@@ -34,9 +34,9 @@ TEST(FilterNameKey, TakesLettersAndDigitsUpToEightAndMakesThemSmall) {
       {'_', "abc", false, std::nullopt},
       {'\xE9', "abc", false, std::nullopt},  // an accented letter is no DOS name letter
       {'x', "abcdefgh", false, std::nullopt},
-      {'X', "abcdefgh", true, 'x'},          // typing replaces the selection
-      {'x', " abcdefg ", false, 'x'},        // seven once trimmed
-      {'x', "abcdefghi", false, 'x'},        // only exactly eight refuses (the check cuts it)
+      {'X', "abcdefgh", true, 'x'},    // typing replaces the selection
+      {'x', " abcdefg ", false, 'x'},  // seven once trimmed
+      {'x', "abcdefghi", false, 'x'},  // only exactly eight refuses (the check cuts it)
       {'\b', "abcdefgh", false, '\b'},
       {'\r', "abcdefgh", false, '\r'},
       {'\n', "", false, '\n'},

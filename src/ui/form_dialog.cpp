@@ -26,7 +26,8 @@ FormDialog::~FormDialog() {
 }
 
 bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+  if (f1Help_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget != nullptr && widget->window() == this) {
       ShowHelp();
@@ -34,6 +35,15 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void FormDialog::SetTitleButtons(TitleButtons buttons) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (buttons != TitleButtons::None)
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (buttons == TitleButtons::CloseMinMax)
+    flags |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+  setWindowFlags(flags);
 }
 
 void FormDialog::ShowHelp() {
@@ -45,12 +55,17 @@ void FormDialog::showEvent(QShowEvent* event) {
   if (event->spontaneous())  // restored from the task bar: not a new showing
     return;
   // The user answers a dialog with the normal pointer, even over work that shows the hourglass.
-  normalPointer_.emplace(context_.pointer);
+  if (!pointerWhileActive_)
+    normalPointer_.emplace(context_.pointer);
   Activated();
   pointPending_ = true;
 }
 
 bool FormDialog::event(QEvent* event) {
+  if (pointerWhileActive_ && event->type() == QEvent::WindowActivate && !normalPointer_)
+    normalPointer_.emplace(context_.pointer);
+  if (pointerWhileActive_ && event->type() == QEvent::WindowDeactivate)
+    normalPointer_.reset();
   if (event->type() == QEvent::WindowActivate && pointPending_) {
     pointPending_ = false;
     if (QWidget* target = PointerTarget())

@@ -1,6 +1,7 @@
-// The base of the program's own dialogs: a fixed single border without control box or
-// maximize box, the normal mouse pointer while shown, the help keyword that its Help button and
-// F1 open, the sunken frames drawn around its main fields, and its activation.
+// The base of the program's own dialogs: a fixed border without control box or maximize box
+// (unless the dialog asks for them), the normal mouse pointer while shown, the help keyword
+// that its Help button and F1 open, the sunken frames drawn around its main fields, and its
+// activation.
 #pragma once
 
 #include <QDialog>
@@ -17,6 +18,10 @@ class FormDialog : public QDialog {
   Q_OBJECT
 
  public:
+  // The buttons of the title bar: none, the control box (close), or the control box with the
+  // minimize and maximize boxes.
+  enum class TitleButtons { None, Close, CloseMinMax };
+
   FormDialog(UiContext& context, std::string helpKeyword, QWidget* parent);
   ~FormDialog() override;
 
@@ -28,6 +33,12 @@ class FormDialog : public QDialog {
   void ShowHelp();
 
  protected:
+  void SetTitleButtons(TitleButtons buttons);
+  // Whether F1 opens the help keyword (it does unless the dialog turns it off).
+  void SetF1Help(bool on) { f1Help_ = on; }
+  // A dialog shown without waiting shows the normal pointer only while it is the active
+  // window, and gives back the pointer there was when it loses the focus.
+  void SetNormalPointerWhileActive(bool on) { pointerWhileActive_ = on; }
   // Draws a sunken frame around each of these controls when the dialog paints.
   void SetFramedControls(std::vector<QWidget*> controls) { framed_ = std::move(controls); }
   // Runs each time the dialog is shown, once its controls are in place.
@@ -49,6 +60,8 @@ class FormDialog : public QDialog {
   std::vector<QWidget*> framed_;
   std::optional<NormalPointerScope> normalPointer_;
   bool pointPending_ = false;
+  bool f1Help_ = true;
+  bool pointerWhileActive_ = false;
 };
 
 }  // namespace quorva

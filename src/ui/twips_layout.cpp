@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 #include "qtplatform/qt_windows1252.h"
@@ -121,6 +123,8 @@ Controls BuildControls(QWidget& parent, std::span<const ControlSpec> table, floa
       widget->setPalette(palette);
     }
     widget->setGeometry(rect);
+    if (spec.kind == ControlKind::Label && (spec.style & kOneLine))
+      FitCaption(*static_cast<QLabel*>(widget));
     controls.Add(spec.name, widget);
   }
   return controls;
@@ -141,6 +145,24 @@ void PlaceFixedDialog(QWidget& dialog, const TwipsRect& outer, float twipsPerPix
                     TwipsToPixels(outer.height - kCaptionTwips - kBorderTwips, twipsPerPixel));
   dialog.setFixedSize(inner);
   dialog.move(TwipsToPixels(outer.left, twipsPerPixel), TwipsToPixels(outer.top, twipsPerPixel));
+}
+
+void FitCaption(QLabel& label) {
+  QFont font = label.font();
+  font.setLetterSpacing(QFont::PercentageSpacing, 100);
+  label.setWordWrap(false);
+  const int wanted = QFontMetrics(font).horizontalAdvance(label.text());
+  const int room = label.width() - 2;
+  if (wanted > room && wanted > 0) {
+    const double percent = std::max(80.0, std::floor(100.0 * room / wanted));
+    font.setLetterSpacing(QFont::PercentageSpacing, percent);
+  }
+  label.setFont(font);
+}
+
+void FixInnerSize(QWidget& window, int widthTwips, int heightTwips, float twipsPerPixel) {
+  window.setFixedSize(TwipsToPixels(widthTwips, twipsPerPixel),
+                      TwipsToPixels(heightTwips, twipsPerPixel));
 }
 
 }  // namespace quorva

@@ -12,6 +12,7 @@
 #include <string_view>
 
 class QFont;
+class QLabel;
 
 namespace quorva {
 
@@ -52,6 +53,7 @@ enum ControlStyle : unsigned {
   kTransparent = 4,      // the label shows what lies behind it
   kWhiteBackground = 8,  // a list or text box on white
   kDefaultButton = 16,   // Enter presses it
+  kOneLine = 32,         // the label keeps its caption on one line (FitCaption)
 };
 
 struct ControlSpec {
@@ -103,5 +105,13 @@ void SetTabOrder(const Controls& controls, std::initializer_list<std::string_vie
 // Gives a dialog with a fixed single border the inner size its outer size in twips leaves (a
 // one-pixel border and the caption bar), at the outer position, and fixes that size.
 void PlaceFixedDialog(QWidget& dialog, const TwipsRect& outer, float twipsPerPixel);
+
+// Keeps the label's text on one line: where this system's font makes it wider than the label,
+// which was laid out for a narrower Windows font, its letters are drawn closer together (down
+// to 80 per cent of their spacing). Call again after the text changes.
+void FitCaption(QLabel& label);
+
+// Fixes a window's inner area (the area its controls lie in) at the size in twips.
+void FixInnerSize(QWidget& window, int widthTwips, int heightTwips, float twipsPerPixel);
 
 }  // namespace quorva

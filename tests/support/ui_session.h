@@ -53,6 +53,8 @@ class UiSession {
   ScriptedDialogs& Script() { return script_; }
   RecordingHelp& HelpCalls() { return help_; }
   TitlesDesktop& DesktopWindows() { return desktop_; }
+  ScriptedPrinterFonts& PrinterFonts() { return printerFonts_; }
+  QPrinter& Printer() { return printer_; }
   const TempDir& Projects() const { return projects_; }
   const TempDir& SettingsFolder() const { return settings_; }
   // The native path of the sample project, SAMPLE.MAK.
