@@ -21,7 +21,6 @@
 #include "ui/display_font.h"
 #include "ui/image_button.h"
 #include "ui/single_instance.h"
-#include "ui/startup_splash.h"
 #include "ui/twips_layout.h"
 #include "ui/window_helpers.h"
 
@@ -312,13 +311,6 @@ class WindowPartsTest : public QObject {
     CenterWindow(window);
     const QRect screen = window.screen()->geometry();
     QCOMPARE(window.frameGeometry().center().x(), screen.center().x());
-  }
-
-  void theSplashNamesTheProgram() {
-    StartupSplash splash;
-    QCOMPARE(splash.objectName(), QStringLiteral("Splash"));
-    QCOMPARE(splash.pixmap().size(), QSize(360, 150));
-    testing::SaveScreenshot(splash, "Splash");
   }
 
   void oneInstancePerUser() {

@@ -51,8 +51,10 @@ PicForm& PickingWindows::FormDialog() {
 }
 
 MPickFrm& PickingWindows::ControlsDialog() {
-  if (!mpickFrm_)
+  if (!mpickFrm_) {
     mpickFrm_ = std::make_unique<MPickFrm>(context_, parent_);
+    mpickFrm_->SetOptionsCommand(options_);
+  }
   return *mpickFrm_;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "conversion/picking_dialogs.h"
@@ -28,6 +29,9 @@ class PickingWindows : public PickingDialogs, public CopyChoiceDialog {
   void ChooseControls(SelectionLists& lists) override;
   std::string ChooseCopy(const std::vector<std::string>& entries) override;
 
+  // What the controls dialog's "Options..." opens.
+  void SetOptionsCommand(std::function<void()> command) { options_ = std::move(command); }
+
   // The dialogs, made when first needed and kept (hidden) between uses.
   PicForm& FormDialog();
   MPickFrm& ControlsDialog();
@@ -38,6 +42,7 @@ class PickingWindows : public PickingDialogs, public CopyChoiceDialog {
   QString directory_;
   std::unique_ptr<PicForm> picForm_;
   std::unique_ptr<MPickFrm> mpickFrm_;
+  std::function<void()> options_;
 };
 
 }  // namespace quorva

@@ -13,14 +13,13 @@
 #include "qtplatform/qt_printer.h"
 #include "qtplatform/qt_printer_fonts.h"
 #include "qtplatform/qt_profile.h"
-#include "qtplatform/twips_per_pixel.h"
 #include "ui/help/help_viewer.h"
 #include "ui/help/help_window.h"
 #include "ui/help/qt_help.h"
 #include "ui/program_desktop.h"
 #include "ui/quorva_session.h"
 #include "ui/single_instance.h"
-#include "ui/startup_splash.h"
+#include "ui/splash.h"
 #include "ui/status_log.h"
 #include "ui/twips_layout.h"
 
@@ -37,7 +36,8 @@ class SplashGuard : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched) != nullptr)
+    if (event->type() == QEvent::Show && watched != &splash_ &&
+        qobject_cast<QDialog*>(watched) != nullptr)
       splash_.hide();
     return false;
   }
@@ -52,9 +52,8 @@ int RunQuorva(const ProgramPlaces& places) {
   InstallFontSubstitutes();
   MousePointer pointer;
   pointer.SetShape(PointerShape::Hourglass);
-  auto splash = std::make_unique<StartupSplash>();
-  splash->show();
-  splash->repaint();
+  auto splash = std::make_unique<Splash>();
+  splash->ShowAtStart();
   QCoreApplication::processEvents();
 
   SingleInstance instance;
@@ -78,7 +77,7 @@ int RunQuorva(const ProgramPlaces& places) {
   UseDefaultPrinter(printer);
   QuorvaSession session(platform, dialogs, programExit, pointer,
                         {*desktop, clock, profile, printerFonts, printer}, places.examples,
-                        MeasureTwipsPerPixel(*splash));
+                        splash->TwipsPerPixel());
   TrimMain& window = session.Window();
   auto* help = new QtHelp(&window);  // owned by the window
   session.App().help = help;
@@ -102,7 +101,6 @@ int RunQuorva(const ProgramPlaces& places) {
   }
   window.show();
   pointer.SetShape(PointerShape::Normal);
-  splash->finish(&window);
   splash.reset();
   if (window.Ended())
     return 0;

@@ -11,9 +11,11 @@
 #include "ui/backup_panel.h"
 #include "ui/button_faces.h"
 #include "ui/codeview/code_view.h"
+#include "ui/exit_rem.h"
 #include "ui/image_button.h"
 #include "ui/picking_windows.h"
 #include "ui/preview_panel.h"
+#include "ui/tech_supp.h"
 #include "ui/trim_main_host.h"
 #include "ui/window_helpers.h"
 
@@ -104,6 +106,7 @@ TrimMain::TrimMain(UiContext& context, MainWindowServices& services, const QStri
   move(TwipsToPixels(kDesignedPlacement.left, tpp), TwipsToPixels(kDesignedPlacement.top, tpp));
   BuildControls();
   BuildMenus();
+  picking_->SetOptionsCommand([this] { RunCommand([this] { ShowOptions(); }); });
   qApp->installEventFilter(this);
 }
 

@@ -35,10 +35,12 @@ namespace quorva {
 class BackupPanel;
 class CodeCanvas;
 class CodeView;
+class ExitRem;
 class ImageButton;
 class HostWindow;
 class PickingWindows;
 class PreviewPanel;
+class TechSupp;
 class TrimMainHost;
 
 // What the main window reaches besides the application record.
@@ -111,6 +113,8 @@ class TrimMain : public QMainWindow, public MainWindow {
   QAction* Action(const char* name) const;
   QAction* PrintCodeAction() const { return printCode_; }
   PickingWindows& Picking() const { return *picking_; }
+  // The exit reminder once a conversion has shown it; null before.
+  ExitRem* Reminder() const { return exitRem_.get(); }
   // The window as driving Visual Basic moves it.
   HostWindow& Host() const;
   bool InAdviceView() const;
@@ -174,6 +178,8 @@ class TrimMain : public QMainWindow, public MainWindow {
   // inside it closes the windows.
   void RunCommand(const std::function<void()>& command);
   void EndProgramNow();
+  // The options dialog, modal (the Options command and the controls dialog's Options...).
+  void ShowOptions();
   // Draws the outline of a button, runs its command, draws the outline again (Alt+letter).
   void PressByKey(ImageButton* button, void (TrimMain::*command)());
   bool HandleKey(QKeyEvent* key);
@@ -197,6 +203,8 @@ class TrimMain : public QMainWindow, public MainWindow {
   MainWindowServices& services_;
   std::unique_ptr<PickingWindows> picking_;
   std::unique_ptr<TrimMainHost> host_;
+  std::unique_ptr<ExitRem> exitRem_;
+  std::unique_ptr<TechSupp> techSupp_;
   QtSaveDialog saveDialog_;
   QtClipboard clipboard_;
   SelectionLists lists_;

@@ -93,14 +93,6 @@ void TrimMain::HelpContentsCommand() {
   RunCommand([this] { context_.ShowHelp("Contents"); });
 }
 
-void TrimMain::MakeBackupCommand() {
-  // Stub until the backup dialog is wired in.
-}
-
-void TrimMain::BackupMenuCommand() {
-  // Stub until the backup dialog is wired in.
-}
-
 void TrimMain::DeclineBackupCommand() {
   RunCommand([this] { DeclineBackup(app_); });
 }
@@ -171,10 +163,6 @@ void TrimMain::NextPageCommand() {
   RunCommand([this] { ShowNextCodePage(app_, pages_); });
 }
 
-void TrimMain::OptionsCommand() {
-  // Stub until the options dialog is wired in.
-}
-
 void TrimMain::OverviewCommand() {
   RunCommand([this] { context_.ShowHelp("Quorva (Main Menu)"); });
 }
@@ -183,16 +171,8 @@ void TrimMain::SearchCommand() {
   RunCommand([this] { context_.ShowHelp(""); });
 }
 
-void TrimMain::TechSupportCommand() {
-  // Stub until the technical-support window is wired in.
-}
-
 void TrimMain::DeepThoughtsCommand() {
   RunCommand([this] { context_.ShowHelp("deep thoughts"); });
-}
-
-void TrimMain::AboutCommand() {
-  // Stub until the About box is wired in.
 }
 
 void TrimMain::PressByKey(ImageButton* button, void (TrimMain::*command)()) {

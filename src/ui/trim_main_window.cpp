@@ -189,10 +189,6 @@ void TrimMain::DisableStepCommands() {
   Action("menuOpenProj")->setEnabled(false);
 }
 
-void TrimMain::ShowExitReminder() {
-  // Stub until the exit reminder is wired in: nothing is shown, and Exit stays available.
-}
-
 void TrimMain::StatusChanged() {
   if (InAdviceView())
     ShowAdvice();
