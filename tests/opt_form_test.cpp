@@ -1,6 +1,7 @@
 // OptForm as the user meets it: its layout, every change reaching the settings at once, Cancel
 // keeping them, the watermark words, the font choices over the printer's fonts and OK's check
 // of the fonts.
+#include <QAction>
 #include <QCheckBox>
 #include <QCursor>
 #include <QDialogButtonBox>
@@ -20,6 +21,7 @@
 #include "support/screenshots.h"
 #include "support/ui_session.h"
 #include "ui/opt_form.h"
+#include "ui/picking_windows.h"
 #include "ui/window_helpers.h"
 
 namespace quorva {
@@ -318,6 +320,30 @@ class OptFormTest : public QObject {
     QCOMPARE(s.HelpCalls().calls, std::vector<std::string>{"keyword:options"});
     QVERIFY(MessageTexts(s).empty());  // no blank page for the same printer
     QCOMPARE(s.App().settings.codeFont, std::string("Courier"));
+    QVERIFY(modals.Unexpected().empty());
+  }
+
+  void theOptionsCommandAndTheControlsDialogOpenIt() {
+    UiSession s;
+    s.LoadAndShow();
+    ModalScript modals;
+    QStringList opened;
+    const auto cancel = [&](QWidget* d) {
+      opened << d->objectName();
+      Child<QPushButton>(d, "cmdCancel")->click();
+    };
+    modals.Then(cancel);
+    s.Window().Action("menuOptionscmd")->trigger();
+    // Options... in the controls dialog, over it.
+    modals.Then([&](QWidget* controls) {
+      opened << controls->objectName();
+      Child<QPushButton>(controls, "cmdOptions")->click();
+      Child<QPushButton>(controls, "cmdCancel")->click();
+    });
+    modals.Then(cancel);
+    SelectionLists lists;
+    s.Window().Picking().ChooseControls(lists);
+    QCOMPARE(opened, (QStringList{"OptForm", "MPickFrm", "OptForm"}));
     QVERIFY(modals.Unexpected().empty());
   }
 };
