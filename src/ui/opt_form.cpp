@@ -242,23 +242,26 @@ QWidget* OptForm::PointerTarget() {
 
 void OptForm::ChooseFont(FontTarget target) {
   Settings& settings = Context().app.settings;
-  const struct {
-    const char* suffix;
-    std::string* field;
-    QLabel* label;
-  } choice =
-      target == FontTarget::Code
-          ? decltype(choice){" Code Font Selection", &settings.codeFont, codeFont_}
-      : target == FontTarget::HeaderFooter
-          ? decltype(choice){" Header Font Selection", &settings.headerFont, headerFont_}
-          : decltype(choice){" Watermark Font Selection", &settings.watermarkFont, watermarkFont_};
-  const auto take = [field = choice.field, label = choice.label](const std::string& name) {
+  // The title's suffix, the setting and the label of each font.
+  const char* suffix = " Watermark Font Selection";
+  std::string* field = &settings.watermarkFont;
+  QLabel* label = watermarkFont_;
+  if (target == FontTarget::Code) {
+    suffix = " Code Font Selection";
+    field = &settings.codeFont;
+    label = codeFont_;
+  } else if (target == FontTarget::HeaderFooter) {
+    suffix = " Header Font Selection";
+    field = &settings.headerFont;
+    label = headerFont_;
+  }
+  const auto take = [field, label](const std::string& name) {
     *field = name;
     ShowText(*label, name);
   };
   const std::optional<std::string> chosen = ChoosePrinterFont(
-      this, QStringLiteral("Quorva") + QString::fromLatin1(choice.suffix), printerFonts_.Fonts(),
-      *choice.field, [this] { ShowHelp(); }, take);
+      this, QStringLiteral("Quorva") + QString::fromLatin1(suffix), printerFonts_.Fonts(), *field,
+      [this] { ShowHelp(); }, take);
   if (chosen)
     take(*chosen);
 }
