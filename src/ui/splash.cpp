@@ -56,9 +56,9 @@ Splash::Splash(QWidget* parent)
   SetTextColour(*controls_.Get("cmdOK"), 0x000000);
   BuildFigures(*this, {}, kLines, twipsPerPixel_, controls_);
   auto* about = controls_.Get<QLabel>("Label1");
-  about->setText(about->text() + QStringLiteral("\n\nVersion ") +
-                 QString::fromLatin1(ProgramVersion().data(),
-                                     static_cast<int>(ProgramVersion().size())));
+  about->setText(
+      about->text() + QStringLiteral("\n\nVersion ") +
+      QString::fromLatin1(ProgramVersion().data(), static_cast<int>(ProgramVersion().size())));
 
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("Image1"));
