@@ -1,8 +1,11 @@
 // The default printer's description and the printer fonts from Qt, on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPrinterInfo>
+#include <set>
 
 #include "qtplatform/qt_printer_fonts.h"
 #include "qtplatform/qt_profile.h"
@@ -26,6 +29,19 @@ TEST(QtPrinterFonts, OffersTheFontFamiliesAndRemembersTheChoice) {
   ASSERT_FALSE(families.empty());
   fonts.SelectFont(families.front());
   EXPECT_EQ(fonts.Current(), families.front());
+  // Each family once, all of them.
+  EXPECT_EQ(std::set<std::string>(families.begin(), families.end()).size(), families.size());
+  EXPECT_EQ(families.size(), static_cast<std::size_t>(QFontDatabase::families().size()));
+}
+
+TEST(QtPrinterFonts, TheDesktopsTextFaceComesFirst) {
+  // The fallback when no preferred font is installed is the printer's first font: it must be
+  // a face for text, not the alphabetically first family.
+  const QString text = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+  if (!QFontDatabase::families().contains(text))
+    GTEST_SKIP() << "the desktop's text face is not among the installed families";
+  QtPrinterFonts fonts;
+  EXPECT_EQ(fonts.Fonts().front(), text.toStdString());
 }
 
 }  // namespace
