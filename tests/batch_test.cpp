@@ -532,5 +532,23 @@ TEST(Batch, TheProgramRunsFromTheCommandLine) {
   EXPECT_EQ(Snapshot(project.dir.Path()), project.before);
 }
 
+TEST(Batch, AConversionLoadsNoDesktopLibrary) {
+  // The X11 desktop is opened for --vb only: the loader's own account of the files it maps
+  // (glibc's LD_DEBUG) names neither Xlib nor libxdo for a conversion.
+  TinyProject project;
+  const std::string command = "LD_DEBUG=files " + std::string(QUORVA_CONVERT_PATH) + " '" +
+                              project.Mak() + "' --controls 'Label Label1' 2>&1 >/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string loaded;
+  char buffer[4096];
+  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+    loaded.append(buffer, n);
+  EXPECT_EQ(WEXITSTATUS(::pclose(pipe)), 0);
+  EXPECT_NE(loaded.find("libc.so"), std::string::npos) << loaded;
+  EXPECT_EQ(loaded.find("libX11"), std::string::npos) << loaded;
+  EXPECT_EQ(loaded.find("libxdo"), std::string::npos) << loaded;
+}
+
 }  // namespace
 }  // namespace quorva

@@ -236,7 +236,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   std::optional<VisualBasicHost> host;
   if (options.visualBasic) {
     app.settings.visualBasicPath = VisualBasicProgram(*options.visualBasic, drives);
-    desktop = MakeBatchDesktop();
+    desktop = MakeBatchDesktop(err);
     host.emplace(VisualBasicHost{*desktop, clock, hostWindow});
     ConnectVisualBasicHost(app, *host);
   }
