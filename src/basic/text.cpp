@@ -32,18 +32,25 @@ std::string Trim(std::string_view text) {
 
 namespace {
 std::string RemoveChars(std::string_view text, std::string_view unwanted) {
+  // Most texts hold none of the characters: they are copied whole.
+  std::size_t found = text.find_first_of(unwanted);
+  if (found == std::string_view::npos)
+    return std::string(text);
   std::string result;
   result.reserve(text.size());
-  for (char c : text) {
-    if (unwanted.find(c) == std::string_view::npos)
-      result.push_back(c);
+  std::size_t start = 0;
+  while (found != std::string_view::npos) {
+    result.append(text.substr(start, found - start));
+    start = found + 1;
+    found = text.find_first_of(unwanted, start);
   }
+  result.append(text.substr(start));
   return result;
 }
 }  // namespace
 
 std::string StripLineBreaks(std::string_view text) {
-  return RemoveChars(Trim(text), "\r\n");
+  return RemoveChars(TrimView(text), "\r\n");
 }
 
 std::string StripQuotes(std::string_view text) {
@@ -88,34 +95,20 @@ constexpr char UpperOf(unsigned char code) {
   }
 }
 
-constexpr std::array<char, 256> kUpper = [] {
+}  // namespace
+
+// Constant-initialised, so that scans in other files' static initialisers may use it.
+constinit const std::array<char, 256> detail::kUpperCase = [] {
   std::array<char, 256> table{};
   for (int code = 0; code < 256; ++code)
     table[static_cast<std::size_t>(code)] = UpperOf(static_cast<unsigned char>(code));
   return table;
 }();
 
-}  // namespace
-
-char UpperChar(char c) {
-  return kUpper[static_cast<unsigned char>(c)];
-}
-
 std::string UCase(std::string_view text) {
   std::string result(text);
   std::transform(result.begin(), result.end(), result.begin(), UpperChar);
   return result;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return x == y ||
-                  kUpper[static_cast<unsigned char>(x)] == kUpper[static_cast<unsigned char>(y)];
-         });
-}
-
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
 
 std::string_view Left(std::string_view text, std::size_t count) {

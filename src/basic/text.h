@@ -1,6 +1,7 @@
 // Text helpers of the Basic runtime, working on Windows-1252 bytes.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -27,14 +28,32 @@ std::string StripParentheses(std::string_view text);
 // Keeps only the characters 33 to 126.
 std::string KeepPrintable(std::string_view text);
 
+namespace detail {
+// The upper case of each Windows-1252 byte, by its code.
+extern const std::array<char, 256> kUpperCase;
+}  // namespace detail
+
 // Upper-cases one Windows-1252 byte as the Windows ANSI upper-casing does.
-char UpperChar(char c);
+inline char UpperChar(char c) {
+  return detail::kUpperCase[static_cast<unsigned char>(c)];
+}
 // Upper-cases a text of Windows-1252 bytes (UCase$).
 std::string UCase(std::string_view text);
 // True when both texts are equal ignoring letter case.
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// (Inline: the form scans ask it of every line, and most answers come at the first byte.)
+inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size())
+    return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i] && UpperChar(a[i]) != UpperChar(b[i]))
+      return false;
+  }
+  return true;
+}
 // True when the text begins with the prefix, ignoring letter case.
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
+inline bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
+}
 
 // Left$: the first count characters (all of them when the text is shorter).
 std::string_view Left(std::string_view text, std::size_t count);

@@ -43,8 +43,15 @@ void AddFirstCallAndReadOnly(std::string& text, const std::string& name,
   AddEmptyLine(text);
 }
 
+// Whether a captions file line can hold a caption function's name: only the header of a
+// function ("FUNCTION " after any blanks, in any case) can begin with one.
+bool CanNameAFunction(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(' ');
+  return first != std::string_view::npos && StartsWithIgnoreCase(line.substr(first), "FUNCTION ");
+}
+
 // Appends the function to the captions file, creating the file for the first function. Only
-// the pieces of text that end at a line break become lines.
+// the pieces of text that end at a line break become lines, each without its CR bytes.
 void AppendToCaptionsFile(Application& app, const std::string& text) {
   const std::string& path = app.conversion.captionsFile;
   const WriteMode mode =
@@ -52,24 +59,34 @@ void AppendToCaptionsFile(Application& app, const std::string& text) {
   FileResult<std::unique_ptr<OutputFile>> file = app.platform.files.OpenOutput(path, mode);
   if (!file.ok())
     EndForUnopenableFile(app.platform, file.error, kCaptionsFileMessage, path);
-  Lines lines = SplitTextAtLineBreaks(text);
-  lines.pop_back();  // the remainder after the last line break
-  FileError error = FileError::None;
-  for (const std::string& line : lines) {
-    error = WriteLine(*file.value, line);
-    if (error != FileError::None)
-      break;
+  // The lines are written at once, each ending in CR LF.
+  Lines functionLines;
+  std::string bytes;
+  bytes.reserve(text.size() + text.size() / 16);
+  std::string line;
+  for (std::size_t start = 0, lf = text.find('\n'); lf != std::string::npos;
+       start = lf + 1, lf = text.find('\n', start)) {
+    line.clear();
+    for (const char c : std::string_view(text).substr(start, lf - start)) {
+      if (c != '\r')
+        line.push_back(c);
+    }
+    bytes += line;
+    bytes += "\r\n";
+    if (CanNameAFunction(line))
+      functionLines.push_back(line);
   }
+  FileError error = file.value->Write(bytes);
   const FileError closeError = file.value->Close();
   if (error == FileError::None)
     error = closeError;
   if (error != FileError::None)
     EndForUnopenableFile(app.platform, error, kCaptionsFileMessage, path);
-  std::optional<Lines>& written = app.conversion.captionsFileLines;
+  std::optional<Lines>& written = app.conversion.captionsFileFunctionLines;
   if (mode == WriteMode::Replace)
     written.emplace();
   if (written)
-    written->insert(written->end(), lines.begin(), lines.end());
+    written->insert(written->end(), functionLines.begin(), functionLines.end());
 }
 
 }  // namespace
@@ -80,7 +97,7 @@ std::string CaptionFunctionName(Application& app, const std::string& rectName) {
     return rectName + "_Caption";
   // The header's "FUNCTION " keeps the search to function names; the name follows it.
   const std::string header = "FUNCTION " + rectName + "_Caption";
-  const std::optional<Lines>& written = app.conversion.captionsFileLines;
+  const std::optional<Lines>& written = app.conversion.captionsFileFunctionLines;
   if (written)
     return MakeUniqueRoutineName(header, *written).substr(9);
   return MakeUniqueRoutineName(app.platform, header, path).substr(9);

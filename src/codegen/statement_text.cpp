@@ -5,7 +5,17 @@
 namespace quorva {
 
 void AddStatement(std::string& text, int tabs, std::string_view statement) {
-  AddLineAsIs(text, tabs, StripLineBreaks(statement));
+  // StripLineBreaks appended in place: the trimmed statement without its CR and LF bytes.
+  const std::string_view trimmed = TrimView(statement);
+  text.append(static_cast<std::size_t>(tabs), Tab);
+  std::size_t start = 0;
+  for (std::size_t found = trimmed.find_first_of("\r\n"); found != std::string_view::npos;
+       found = trimmed.find_first_of("\r\n", start)) {
+    text.append(trimmed.substr(start, found - start));
+    start = found + 1;
+  }
+  text.append(trimmed.substr(start));
+  text += LB;
 }
 
 void AddLineAsIs(std::string& text, int tabs, std::string_view statement) {

@@ -48,9 +48,10 @@ struct ConversionState {
   std::string generatedCode;
   std::string paintRoutineName;
   std::string captionsFile;
-  // The captions file's lines as this conversion wrote them, from its creation on; the name
-  // check of each new caption function reads them instead of the file.
-  std::optional<Lines> captionsFileLines;
+  // The function headers among the captions file's lines as this conversion wrote them, from
+  // its creation on; the name check of each new caption function reads them instead of the
+  // file (no other line can begin with a caption function's name).
+  std::optional<Lines> captionsFileFunctionLines;
   std::string threeDFile;
   bool threeDFileStarted = false;  // the 3D file holds the routine's head: frames may follow
   std::string threeDRoutineName;

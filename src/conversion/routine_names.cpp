@@ -1,5 +1,7 @@
 #include "conversion/routine_names.h"
 
+#include <vector>
+
 #include "basic/text.h"
 #include "formfile/form_open.h"
 
@@ -11,15 +13,22 @@ namespace {
 template <typename LineRange>
 std::string MakeUniqueName(std::string_view header, const LineRange& lines) {
   const std::string base = Trim(header);
+  // Every candidate begins with the base, so only the lines that begin with it can take one:
+  // they are found in one pass, and each later candidate is tried on them alone.
+  std::vector<std::string_view> starts;
+  for (const std::string_view line : lines) {
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first != std::string_view::npos && StartsWithIgnoreCase(line.substr(first), base))
+      starts.push_back(line.substr(first));
+  }
   std::string candidate = base;
   int counter = 0;
   // Each time a line takes the candidate, the next number is tried from the first line again.
   // The candidate never ends in a blank, so a line's trailing blanks cannot decide the test.
   for (bool taken = true; taken;) {
     taken = false;
-    for (const std::string_view line : lines) {
-      const std::size_t first = line.find_first_not_of(' ');
-      if (first != std::string_view::npos && StartsWithIgnoreCase(line.substr(first), candidate)) {
+    for (const std::string_view start : starts) {
+      if (StartsWithIgnoreCase(start, candidate)) {
         candidate = base + std::to_string(++counter);
         taken = true;
         break;

@@ -43,7 +43,7 @@ void ResetProducts(ConversionState& state) {
   state.pictureScaleCodeAdded = false;
   state.pixelFactor.reset();
   state.declaredRectNames.clear();
-  state.captionsFileLines.reset();
+  state.captionsFileFunctionLines.reset();
 }
 
 // A file the selected controls are read from: its lines, read once, and where each control
