@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace quorva {
 
@@ -31,34 +32,30 @@ std::string Trim(std::string_view text) {
 }
 
 namespace {
-std::string RemoveChars(std::string_view text, std::string_view unwanted) {
-  // Most texts hold none of the characters: they are copied whole.
-  std::size_t found = text.find_first_of(unwanted);
-  if (found == std::string_view::npos)
+// The text without the bytes for which unwanted is true.
+template <typename Unwanted>
+std::string RemoveChars(std::string_view text, Unwanted unwanted) {
+  // Most texts hold none of them: they are copied whole.
+  const auto first = std::find_if(text.begin(), text.end(), unwanted);
+  if (first == text.end())
     return std::string(text);
-  std::string result;
+  std::string result(text.begin(), first);
   result.reserve(text.size());
-  std::size_t start = 0;
-  while (found != std::string_view::npos) {
-    result.append(text.substr(start, found - start));
-    start = found + 1;
-    found = text.find_first_of(unwanted, start);
-  }
-  result.append(text.substr(start));
+  std::copy_if(first, text.end(), std::back_inserter(result), [&](char c) { return !unwanted(c); });
   return result;
 }
 }  // namespace
 
 std::string StripLineBreaks(std::string_view text) {
-  return RemoveChars(TrimView(text), "\r\n");
+  return RemoveChars(TrimView(text), [](char c) { return c == '\r' || c == '\n'; });
 }
 
 std::string StripQuotes(std::string_view text) {
-  return RemoveChars(text, "\"");
+  return RemoveChars(text, [](char c) { return c == '"'; });
 }
 
 std::string StripParentheses(std::string_view text) {
-  return RemoveChars(text, "()");
+  return RemoveChars(text, [](char c) { return c == '(' || c == ')'; });
 }
 
 std::string KeepPrintable(std::string_view text) {

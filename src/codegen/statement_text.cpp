@@ -9,10 +9,11 @@ void AddStatement(std::string& text, int tabs, std::string_view statement) {
   const std::string_view trimmed = TrimView(statement);
   text.append(static_cast<std::size_t>(tabs), Tab);
   std::size_t start = 0;
-  for (std::size_t found = trimmed.find_first_of("\r\n"); found != std::string_view::npos;
-       found = trimmed.find_first_of("\r\n", start)) {
-    text.append(trimmed.substr(start, found - start));
-    start = found + 1;
+  for (std::size_t i = 0; i < trimmed.size(); ++i) {
+    if (trimmed[i] == '\r' || trimmed[i] == '\n') {
+      text.append(trimmed.substr(start, i - start));
+      start = i + 1;
+    }
   }
   text.append(trimmed.substr(start));
   text += LB;

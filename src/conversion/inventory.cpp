@@ -175,7 +175,7 @@ std::size_t FormLines::NextMarked(std::size_t from) const {
   return Size();
 }
 
-std::optional<int> FormLines::FirstDepth(std::size_t start, std::string_view rest) {
+const FormLines::Depths& FormLines::DepthsInBlock(std::size_t start) {
   auto [depths, isNew] = firstDepths_.try_emplace(start);
   if (isNew) {
     // The block is walked once: each name keeps the depth of its first Begin line.
@@ -190,8 +190,35 @@ std::optional<int> FormLines::FirstDepth(std::size_t start, std::string_view res
       }
     }
   }
-  const auto found = depths->second.find(rest);
-  if (found == depths->second.end())
+  return depths->second;
+}
+
+std::optional<int> FormLines::FirstDepth(std::size_t start, std::string_view rest) {
+  const Depths& depths = DepthsInBlock(start);
+  const auto found = depths.find(rest);
+  if (found == depths.end())
+    return std::nullopt;
+  return found->second;
+}
+
+std::optional<std::size_t> FormLines::FirstDirectContainer(
+    const std::vector<std::string>& containers, std::string_view rest) {
+  if (!directContainers_) {
+    // Asked of every control, so the whole answer is built at once: each rest keeps the first
+    // container that holds it directly.
+    directContainers_.emplace();
+    for (std::size_t c = 0; c < containers.size(); ++c) {
+      const std::optional<std::size_t> start = BlockStart(containers[c]);
+      if (!start)
+        continue;
+      for (const auto& [name, depth] : DepthsInBlock(*start)) {
+        if (depth == 0)
+          directContainers_->try_emplace(name, c);
+      }
+    }
+  }
+  const auto found = directContainers_->find(rest);
+  if (found == directContainers_->end())
     return std::nullopt;
   return found->second;
 }
@@ -210,13 +237,28 @@ std::optional<std::size_t> FormLines::BlockStart(const std::string& container) {
   const bool element = container.find(')') != std::string::npos;
   const std::size_t open = std::min(container.find('('), container.size());
   const std::string_view base = element ? std::string_view(container).substr(0, open) : container;
+  if (!element) {
+    // The first Begin line of the name: the walk goes on from where the last one stopped,
+    // keeping the first line of each name it passes.
+    if (const auto known = firstBegins_.find(base); known != firstBegins_.end())
+      return cached->second = known->second + 1;
+    for (std::size_t i = NextMarked(beginScan_); i < Size(); i = NextMarked(i + 1)) {
+      beginScan_ = i + 1;
+      if (KindAt(i) != Kind::Begin)
+        continue;
+      const std::string_view rest = BeginRest(i);
+      firstBegins_.try_emplace(rest, i);
+      if (rest == base)
+        return cached->second = i + 1;
+    }
+    beginScan_ = Size();
+    return std::nullopt;
+  }
   const double wanted = Val(StripParentheses(std::string_view(container).substr(open)));
   LineReader reader = lines_;
   for (std::size_t i = NextMarked(0); i < Size(); i = NextMarked(i + 1)) {
     if (KindAt(i) != Kind::Begin || BeginRest(i) != base)
       continue;
-    if (!element)
-      return cached->second = i + 1;
     reader.Seek(i + 1);
     const double found = Val(ReadIndexAhead(reader));
     if (found == wanted)
@@ -232,14 +274,23 @@ std::string QualifyControl(Application& app, FormLines& workCopy, const std::str
   if (!index.empty())
     state.hasArrayedControls = true;
   const std::string suffix = index.empty() ? std::string() : "(" + index + ")";
-  for (const std::string& container : state.containers) {
-    const std::optional<std::size_t> start = workCopy.BlockStart(container);
-    if (!start)
-      continue;
-    // A control found deeper down sits in a nested container, which has its own turn.
-    const std::optional<int> depth = CandidateDepth(workCopy, *start, rest, index);
-    if (!depth || *depth > 0)
-      continue;
+  // The first container that holds the control directly: a control found deeper down sits in
+  // a nested container, which has its own turn.
+  std::optional<std::size_t> direct;
+  if (index.empty()) {
+    direct = workCopy.FirstDirectContainer(state.containers, rest);
+  } else {
+    for (std::size_t c = 0; c < state.containers.size() && !direct; ++c) {
+      const std::optional<std::size_t> start = workCopy.BlockStart(state.containers[c]);
+      if (!start)
+        continue;
+      const std::optional<int> depth = CandidateDepth(workCopy, *start, rest, index);
+      if (depth && *depth == 0)
+        direct = c;
+    }
+  }
+  if (direct) {
+    const std::string& container = state.containers[*direct];
     const auto [containerType, boxName] = TypeAndName(container);
     if (UCase(containerType) != "PICTUREBOX")
       return {};

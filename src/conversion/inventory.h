@@ -43,15 +43,28 @@ class FormLines {
   // The depth, inside the block whose first line is at start, of the first Begin line whose
   // BeginRest is rest; nothing when the block ends first. Each block is walked once.
   std::optional<int> FirstDepth(std::size_t start, std::string_view rest);
+  // The position in containers of the first one whose block (BlockStart) has rest's first
+  // Begin line at depth 0 (FirstDepth), or nothing when none has. The answers for every rest
+  // are found together at the first call: each call must pass the same containers.
+  std::optional<std::size_t> FirstDirectContainer(const std::vector<std::string>& containers,
+                                                  std::string_view rest);
 
  private:
+  using Depths = std::unordered_map<std::string_view, int>;
+  // The first depth of each BeginRest inside the block whose first line is at start.
+  const Depths& DepthsInBlock(std::size_t start);
+
   LineReader lines_;
   // Lines are marked as the walks reach them, which is seldom the whole code section.
   mutable std::vector<Kind> kinds_;          // of the lines up to the furthest one asked about
   mutable std::vector<std::size_t> marked_;  // positions of those not Other, ascending
   mutable std::size_t hint_ = 0;             // index in marked_ of the last one returned
   std::map<std::string, std::optional<std::size_t>> blockStarts_;
-  std::map<std::size_t, std::unordered_map<std::string_view, int>> firstDepths_;
+  std::map<std::size_t, Depths> firstDepths_;
+  // The first Begin line of each BeginRest among the marked lines before beginScan_.
+  std::unordered_map<std::string_view, std::size_t> firstBegins_;
+  std::size_t beginScan_ = 0;
+  std::optional<std::unordered_map<std::string_view, std::size_t>> directContainers_;
 };
 
 // Builds the inventory of the picked form (projectDir + formFile), whose containers and work
