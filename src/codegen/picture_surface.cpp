@@ -14,7 +14,7 @@ void LoadPictureSurface(Application& app, const std::string& container) {
     return;
   }
   if (!state.workFormLines)
-    state.workFormLines = OpenFormFileOrEnd(app.platform, state.workFormFile);
+    state.workFormLines.emplace(OpenFormFileOrEnd(app.platform, state.workFormFile));
   state.pictureSurface =
       LoadPictureBoxProperties(app.platform.dialogs, *state.workFormLines, container);
   ApplySurfaceDefaults(state.pictureSurface, SurfaceKind::PictureBox);

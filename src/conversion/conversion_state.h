@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formfile/existing_routines.h"
+#include "formfile/picture_box_properties.h"
 #include "formfile/surface_properties.h"
 #include "platform/lines.h"
 
@@ -32,7 +33,7 @@ struct ConversionState {
   std::string workFormFile;          // full path of the private copy of the form
   // The work copy's lines and its picture boxes' properties, read once per form choice: the
   // work copy does not change while the form stays chosen.
-  std::optional<LineReader> workFormLines;
+  std::optional<PictureBoxLines> workFormLines;
   std::map<std::string, SurfaceProperties> pictureSurfaces;
   std::vector<std::string> containers;
   ExistingRoutines existing;  // support routines the form's code already has

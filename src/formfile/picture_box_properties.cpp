@@ -1,5 +1,7 @@
 #include "formfile/picture_box_properties.h"
 
+#include <algorithm>
+
 #include "basic/text.h"
 #include "basic/val.h"
 #include "formfile/form_open.h"
@@ -24,14 +26,16 @@ WantedBox ParseBoxName(const std::string& name) {
   return {trimmed.substr(0, open), true, Trim(StripParentheses(trimmed.substr(open)))};
 }
 
+constexpr std::string_view kBoxBegin = "BEGIN PICTUREBOX";
+
 bool StartsBlockOf(std::string_view line, const std::string& baseName) {
   // Most lines are not Begin lines: test without copying them.
   const std::size_t first = line.find_first_not_of(' ');
   if (first == std::string::npos)
     return false;
   const std::string_view text = std::string_view(line).substr(first);
-  return (text[0] == 'B' || text[0] == 'b') && StartsWithIgnoreCase(text, "BEGIN PICTUREBOX") &&
-         TrimView(text.substr(16)) == baseName;
+  return StartsWithIgnoreCase(text, kBoxBegin) &&
+         TrimView(text.substr(kBoxBegin.size())) == baseName;
 }
 
 }  // namespace
@@ -43,20 +47,48 @@ SurfaceProperties LoadPictureBoxProperties(Platform& platform, const std::string
                                   pictureBoxName);
 }
 
+std::size_t PictureBoxLines::NextBegin(std::size_t from) {
+  const auto known = std::lower_bound(begins_.begin(), begins_.end(), from);
+  if (known != begins_.end())
+    return *known;
+  const std::size_t count = form_.LineCount();
+  while (scanned_ < count) {
+    const std::size_t position = scanned_++;
+    const std::string_view line = form_.LineAt(position);
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos || !StartsWithIgnoreCase(line.substr(first), kBoxBegin))
+      continue;
+    begins_.push_back(position);
+    if (position >= from)
+      return position;
+  }
+  return count;
+}
+
 SurfaceProperties LoadPictureBoxProperties(Dialogs& dialogs, LineReader form,
+                                           const std::string& pictureBoxName) {
+  PictureBoxLines lines(std::move(form));
+  return LoadPictureBoxProperties(dialogs, lines, pictureBoxName);
+}
+
+SurfaceProperties LoadPictureBoxProperties(Dialogs& dialogs, PictureBoxLines& form,
                                            const std::string& pictureBoxName) {
   BusyScope busy(dialogs);
   const WantedBox wanted = ParseBoxName(pictureBoxName);
   SurfaceProperties surface;
   enum class State { Searching, InCandidate, InWantedBlock } state = State::Searching;
   // From the first line, looked at in place.
-  for (const std::string_view line : form.LineViews()) {
+  const LineReader& lines = form.Lines();
+  const std::size_t count = lines.LineCount();
+  for (std::size_t i = 0; i < count; ++i) {
     if (state == State::Searching) {
-      if (StartsBlockOf(line, wanted.baseName)) {
+      // Only a Begin PictureBox line can begin the block: the lines between are passed over.
+      i = form.NextBegin(i);
+      if (i < count && StartsBlockOf(lines.LineAt(i), wanted.baseName))
         state = wanted.isElement ? State::InCandidate : State::InWantedBlock;
-      }
       continue;
     }
+    const std::string_view line = lines.LineAt(i);
     const std::string key = PropertyKey(line);
     if (!IsRecognisedKey(PictureBoxPropertyKeys(), key)) {
       if (state == State::InWantedBlock)
