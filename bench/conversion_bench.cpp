@@ -28,10 +28,7 @@ class BenchPicking : public quorva::PickingDialogs {
   std::optional<quorva::ChosenProject> ChooseProject() override { return std::nullopt; }
   std::string ChooseForm(const std::vector<std::string>&) override { return "BIG.FRM"; }
   void ChooseControls(quorva::SelectionLists& lists) override {
-    while (!lists.available.empty()) {
-      lists.availableCurrent = 0;
-      quorva::AddToSelection(app_.platform.dialogs, lists);
-    }
+    quorva::AddAllToSelection(app_.platform.dialogs, lists);
     quorva::AcceptSelection(app_, lists);
   }
 

@@ -16,12 +16,9 @@ class AllControls : public PickingDialogs {
   std::string ChooseForm(const std::vector<std::string>& lines) override {
     return lines.empty() ? std::string() : lines.front();
   }
-  // Every offered control, sorted as the selection dialog sorts its list, chosen in one move:
-  // adding them one by one would sort the list once per control.
+  // Every offered control, chosen in one move as quorva-convert chooses them all.
   void ChooseControls(SelectionLists& lists) override {
-    lists.chosen = std::move(lists.available);
-    lists.available.clear();
-    SortByCharacterCodes(lists.chosen);
+    AddAllToSelection(app_.platform.dialogs, lists);
     AcceptSelection(app_, lists);
   }
 

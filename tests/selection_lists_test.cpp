@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "conversion/selection_lists.h"
 #include "support/test_platform.h"
@@ -147,6 +148,43 @@ TEST(SelectionLists, LoadingANewInventoryEmptiesBothLists) {
   EXPECT_EQ(f.lists.available, (Entries{"Line Line2"}));
   EXPECT_TRUE(f.lists.chosen.empty());
   EXPECT_FALSE(CanAdd(f.lists));
+}
+
+TEST(SelectionLists, AddingAllAtOnceEndsAsAddingTheFirstEntryUntilNoneIsLeft) {
+  struct Case {
+    const char* what;
+    Entries available;
+    Entries chosen;
+    std::optional<std::size_t> chosenCurrent;
+  };
+  const Case cases[] = {
+      {"a sorted list", {"Label A", "Line B", "Shape C"}, {}, std::nullopt},
+      {"an unsorted list", {"Shape C", "Label A", "Line B"}, {}, std::nullopt},
+      {"the same text twice", {"Label A", "Line B", "Label A", "Line B"}, {}, std::nullopt},
+      {"texts chosen already", {"Line B", "Label A", "Shape C"}, {"Shape C", "Label A"}, 1},
+      {"the first text chosen already", {"Label A", "Line B"}, {"Label A"}, 0},
+      {"an unsorted chosen list", {"Line B"}, {"Shape C", "Label A"}, 0},
+      {"one entry, nothing chosen", {"Label A", "Label A"}, {}, 0},
+      {"nothing available", {}, {"Label A"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BusyLog oneByOneDialogs;
+    SelectionLists oneByOne{c.available, c.chosen, std::nullopt, c.chosenCurrent};
+    while (!oneByOne.available.empty()) {
+      oneByOne.availableCurrent = 0;
+      AddToSelection(oneByOneDialogs, oneByOne);
+    }
+    BusyLog allDialogs;
+    SelectionLists all{c.available, c.chosen, std::nullopt, c.chosenCurrent};
+    AddAllToSelection(allDialogs, all);
+    EXPECT_EQ(all.chosen, oneByOne.chosen);
+    EXPECT_EQ(all.available, oneByOne.available);
+    EXPECT_EQ(all.chosenCurrent, oneByOne.chosenCurrent);
+    EXPECT_EQ(all.availableCurrent, oneByOne.availableCurrent);
+    // The hourglass shows while a list of two or more is sorted, once for all of them.
+    EXPECT_EQ(allDialogs.calls.empty(), oneByOneDialogs.calls.empty());
+  }
 }
 
 }  // namespace

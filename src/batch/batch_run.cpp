@@ -67,10 +67,7 @@ class BatchPicking : public PickingDialogs {
         AddToSelection(app_.platform.dialogs, lists);
       }
     } else {
-      while (!lists.available.empty()) {
-        lists.availableCurrent = 0;
-        AddToSelection(app_.platform.dialogs, lists);
-      }
+      AddAllToSelection(app_.platform.dialogs, lists);
     }
     AcceptSelection(app_, lists);
   }

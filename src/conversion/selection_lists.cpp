@@ -1,6 +1,9 @@
 #include "conversion/selection_lists.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <unordered_set>
 
 #include "basic/text.h"
 
@@ -8,7 +11,8 @@ namespace quorva {
 
 namespace {
 
-// Sorts a list of two or more entries; refilling the list drops its current entry.
+// Sorts a list of two or more entries; refilling the list drops its current entry. The list
+// is sorted afterwards whatever its length.
 void SortList(Dialogs& dialogs, std::vector<std::string>& list,
               std::optional<std::size_t>& current) {
   if (list.size() < 2)
@@ -24,26 +28,25 @@ void SortList(Dialogs& dialogs, std::vector<std::string>& list,
   current.reset();
 }
 
-// Removes the entries of list that other also holds; a removed current entry leaves none.
+// Removes the entries of list that the sorted list other also holds; a removed current entry
+// leaves none.
 void RemoveShared(std::vector<std::string>& list, std::optional<std::size_t>& current,
                   const std::vector<std::string>& other) {
-  // Both lists are kept sorted: a binary search answers a look-up, and one walk along the
-  // other list answers them all in order.
-  const bool sorted =
-      std::is_sorted(other.begin(), other.end()) && std::is_sorted(list.begin(), list.end());
-  const auto inOther = [&other, sorted](const std::string& entry) {
-    return sorted ? std::binary_search(other.begin(), other.end(), entry)
-                  : std::find(other.begin(), other.end(), entry) != other.end();
+  // A binary search answers a look-up, and for a sorted list one walk along the other list
+  // answers them all in order.
+  const auto inOther = [&other](const std::string& entry) {
+    return std::binary_search(other.begin(), other.end(), entry);
   };
   std::optional<std::string> currentEntry;
   if (current && *current < list.size() && !inOther(list[*current]))
     currentEntry = list[*current];
-  if (sorted) {
+  if (std::is_sorted(list.begin(), list.end())) {
     auto next = other.begin();
     std::erase_if(list, [&](const std::string& entry) {
-      while (next != other.end() && *next < entry)
+      int order = 1;
+      while (next != other.end() && (order = next->compare(entry)) < 0)
         ++next;
-      return next != other.end() && *next == entry;
+      return order == 0;
     });
   } else {
     std::erase_if(list, inOther);
@@ -73,6 +76,33 @@ void LoadInventory(SelectionLists& lists, const std::vector<std::string>& offere
 
 void AddToSelection(Dialogs& dialogs, SelectionLists& lists) {
   MoveCurrent(dialogs, lists.available, lists.availableCurrent, lists.chosen, lists.chosenCurrent);
+}
+
+void AddAllToSelection(Dialogs& dialogs, SelectionLists& lists) {
+  std::vector<std::string>& available = lists.available;
+  if (available.empty())
+    return;
+  // Adding the first entry takes it and every copy of it from the available list, and of the
+  // others those the chosen list holds already: the first entry is added, then each other
+  // text once that neither list has had.
+  std::vector<std::string> added{available.front()};
+  {
+    std::unordered_set<std::string_view> had(lists.chosen.begin(), lists.chosen.end());
+    had.insert(available.front());
+    for (const std::string& entry : available) {
+      if (had.insert(entry).second)
+        added.push_back(entry);
+    }
+  }
+  lists.chosen.insert(lists.chosen.end(), std::make_move_iterator(added.begin()),
+                      std::make_move_iterator(added.end()));
+  if (lists.chosen.size() >= 2) {
+    BusyScope busy(dialogs);
+    SortByCharacterCodes(lists.chosen);
+    lists.chosenCurrent.reset();
+  }
+  available.clear();
+  lists.availableCurrent.reset();
 }
 
 void RemoveFromSelection(Dialogs& dialogs, SelectionLists& lists) {

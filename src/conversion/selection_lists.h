@@ -29,6 +29,10 @@ void LoadInventory(SelectionLists& lists, const std::vector<std::string>& offere
 // entry. The available list is left without a current entry.
 void AddToSelection(Dialogs& dialogs, SelectionLists& lists);
 
+// Adds every available entry, as making the first one current and adding it until the list
+// is empty does (sorting the chosen list once, under the hourglass).
+void AddAllToSelection(Dialogs& dialogs, SelectionLists& lists);
+
 // Moves the current chosen entry, if any, back to the available list, then sorts an available
 // list of two or more entries the same way. The chosen list is left without a current entry.
 void RemoveFromSelection(Dialogs& dialogs, SelectionLists& lists);
