@@ -18,6 +18,13 @@ std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
 // The text without leading and trailing blanks, as Trim gives it, without a copy.
 std::string_view TrimView(std::string_view text);
+// The text without its leading blanks, without a copy.
+inline std::string_view LTrimView(std::string_view text) {
+  std::size_t first = 0;
+  while (first < text.size() && text[first] == ' ')
+    ++first;
+  return std::string_view(text.data() + first, text.size() - first);
+}
 
 // Trims the text, then removes every CR and LF character.
 std::string StripLineBreaks(std::string_view text);

@@ -26,7 +26,13 @@ std::string_view TrimmedView(std::string_view text) {
 }
 
 FormLines::Kind KindOf(std::string_view line) {
-  const std::string_view trimmed = TrimmedView(line);
+  // Most lines are told apart at their first character.
+  const std::string_view text = LTrimView(line);
+  if (text.empty())
+    return FormLines::Kind::Other;
+  if (const char first = UpperChar(text.front()); first != 'B' && first != 'E' && first != 'S')
+    return FormLines::Kind::Other;
+  const std::string_view trimmed = TrimmedView(text);
   if (StartsWithIgnoreCase(trimmed, "BEGIN"))
     return FormLines::Kind::Begin;
   if (StartsWithIgnoreCase(trimmed, "END"))

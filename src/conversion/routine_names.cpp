@@ -17,9 +17,9 @@ std::string MakeUniqueName(std::string_view header, const LineRange& lines) {
   // they are found in one pass, and each later candidate is tried on them alone.
   std::vector<std::string_view> starts;
   for (const std::string_view line : lines) {
-    const std::size_t first = line.find_first_not_of(' ');
-    if (first != std::string_view::npos && StartsWithIgnoreCase(line.substr(first), base))
-      starts.push_back(line.substr(first));
+    const std::string_view text = LTrimView(line);
+    if (!text.empty() && StartsWithIgnoreCase(text, base))
+      starts.push_back(text);
   }
   std::string candidate = base;
   int counter = 0;

@@ -14,7 +14,14 @@ std::vector<std::string> ScanContainers(Platform& platform, const std::string& f
   std::string openBlock;  // the last Begin line seen, while no End has closed it
   std::string openIndex;
   for (const std::string_view line : form.LineViews()) {
-    const std::string_view trimmed = TrimView(line);
+    // Only a line beginning with B, I or E (any case) can be one of the three: most lines of
+    // the code section are passed over at their first character.
+    const std::string_view text = LTrimView(line);
+    if (text.empty())
+      continue;
+    if (const char first = UpperChar(text.front()); first != 'B' && first != 'I' && first != 'E')
+      continue;
+    const std::string_view trimmed = TrimView(text);
     if (StartsWithIgnoreCase(trimmed, "BEGIN") && !StartsWithIgnoreCase(trimmed, "BEGIN FORM")) {
       if (!openBlock.empty()) {
         std::string entry = Trim(Mid(openBlock, 6));

@@ -7,15 +7,29 @@
 
 namespace quorva {
 
+namespace {
+
+// Whether the word's first occurrence in the text (ignoring case) begins within its first
+// count characters: as InStr of the upper-cased text giving 1 to count.
+bool FoundWithin(std::string_view text, std::string_view word, std::size_t count) {
+  for (std::size_t at = 0; at < count && at < text.size(); ++at) {
+    if (StartsWithIgnoreCase(text.substr(at), word))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string ReadIndexAhead(LineReader& form) {
-  std::string line;
-  while (form.ReadLine(line)) {
-    const std::string upper = UpperTrimmed(line);
-    const std::size_t index = InStr(upper, "INDEX");
-    if (index >= 1 && index <= 3)
+  // The lines are looked at in place: this runs for every control of the form.
+  while (!form.AtEnd()) {
+    const std::string_view line = form.LineAt(form.Position());
+    form.Seek(form.Position() + 1);
+    const std::string_view trimmed = TrimView(line);
+    if (FoundWithin(trimmed, "INDEX", 3))
       return Trim(ReadPropertyValue(line));
-    const std::size_t end = InStr(upper, "END");
-    if (end >= 1 && end <= 2)
+    if (FoundWithin(trimmed, "END", 2))
       return {};
   }
   return {};

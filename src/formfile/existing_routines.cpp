@@ -10,7 +10,13 @@ ExistingRoutines ScanExistingRoutines(Platform& platform, const std::string& for
   const LineReader form = OpenFormFileOrEnd(platform, formPath);
   ExistingRoutines found;
   for (const std::string_view line : form.LineViews()) {
-    const std::string_view trimmed = TrimView(line);
+    // Only a line beginning with S or F (any case) can be a header.
+    const std::string_view text = LTrimView(line);
+    if (text.empty())
+      continue;
+    if (const char first = UpperChar(text.front()); first != 'S' && first != 'F')
+      continue;
+    const std::string_view trimmed = TrimView(text);
     if (!StartsWithIgnoreCase(trimmed, "SUB ") && !StartsWithIgnoreCase(trimmed, "FUNCTION "))
       continue;
     // The first 34 characters of the headers that the support routines are written with.

@@ -61,7 +61,11 @@ struct ControlSources {
 ControlSource IndexSource(LineReader lines) {
   ControlSource source{std::move(lines), {}};
   for (std::size_t i = 0; i < source.lines.LineCount(); ++i) {
-    const std::string_view trimmed = TrimView(source.lines.LineAt(i));
+    // Most lines are passed over at their first character.
+    const std::string_view text = LTrimView(source.lines.LineAt(i));
+    if (text.empty() || UpperChar(text.front()) != 'B')
+      continue;
+    const std::string_view trimmed = TrimView(text);
     if (StartsWithIgnoreCase(trimmed, "BEGIN"))
       source.beginLines[ControlKey(Mid(trimmed, 6))].push_back(i);
   }
