@@ -1,5 +1,6 @@
 #include "output/save_code.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -181,24 +182,31 @@ SaveDialogRequest SaveRequest(Application& app) {
 // counts when it is not empty.
 bool WriteCode(SaveFile& out, std::string_view code) {
   std::string line;
-  for (const char c : code) {
-    if (c == '\n') {
-      if (!out.Line(line))
-        return false;
-      line.clear();
-    } else if (c != '\r') {
-      line += c;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t lf = std::min(code.find('\n', start), code.size());
+    // The piece up to the LF without its CRs (each piece after the first begins with the CR
+    // of the line break before it).
+    line.clear();
+    for (std::size_t from = start; from < lf;) {
+      const std::size_t cr = std::min(code.find('\r', from), lf);
+      line.append(code.substr(from, cr - from));
+      from = cr + 1;
     }
+    if (lf == code.size())
+      return line.empty() || out.Line(line);
+    if (!out.Line(line))
+      return false;
+    start = lf + 1;
   }
-  return line.empty() || out.Line(line);
 }
 
 // The lines of a file copied into the save file, or nothing after its failure message.
-std::optional<Lines> ReadSectionFile(Application& app, const std::string& path,
-                                     const SectionFile& section) {
+std::optional<LineReader> ReadSectionFile(Application& app, const std::string& path,
+                                          const SectionFile& section) {
   FileResult<LineReader> file = OpenForLineInput(app.platform.files, path);
   if (file.ok())
-    return file.value.AllLines();
+    return std::move(file.value);
   ShowSectionFailure(app.platform.dialogs, file.error, path, section);
   return std::nullopt;
 }
@@ -211,11 +219,11 @@ Section WriteSection(Application& app, SaveFile& out, const std::string& path,
                      const SectionFile& section, const Banner& banner) {
   if (path.empty() || !app.platform.files.FileExists(path))
     return Section::Skipped;
-  const std::optional<Lines> lines = ReadSectionFile(app, path, section);
+  const std::optional<LineReader> lines = ReadSectionFile(app, path, section);
   if (!lines || !out.EmptyLines(3) || !out.Lines(banner) || !out.EmptyLines(1))
     return Section::Failed;
-  for (const std::string& line : *lines) {
-    if (!out.Line(Trim(line)))
+  for (const std::string_view line : lines->LineViews()) {
+    if (!out.Line(TrimView(line)))
       return Section::Failed;
   }
   return Section::Written;
