@@ -1,5 +1,7 @@
 #include "codegen/caption_functions.h"
 
+#include <algorithm>
+
 #include "basic/number_text.h"
 #include "basic/text.h"
 #include "basic/val.h"
@@ -54,8 +56,9 @@ bool CanNameAFunction(std::string_view line) {
 // the pieces of text that end at a line break become lines, each without its CR bytes.
 void AppendToCaptionsFile(Application& app, const std::string& text) {
   const std::string& path = app.conversion.captionsFile;
+  std::optional<Lines>& written = app.conversion.captionsFileFunctionLines;
   const WriteMode mode =
-      app.platform.files.FileExists(path) ? WriteMode::Append : WriteMode::Replace;
+      written || app.platform.files.FileExists(path) ? WriteMode::Append : WriteMode::Replace;
   FileResult<std::unique_ptr<OutputFile>> file = app.platform.files.OpenOutput(path, mode);
   if (!file.ok())
     EndForUnopenableFile(app.platform, file.error, kCaptionsFileMessage, path);
@@ -63,18 +66,19 @@ void AppendToCaptionsFile(Application& app, const std::string& text) {
   Lines functionLines;
   std::string bytes;
   bytes.reserve(text.size() + text.size() / 16);
-  std::string line;
-  for (std::size_t start = 0, lf = text.find('\n'); lf != std::string::npos;
-       start = lf + 1, lf = text.find('\n', start)) {
-    line.clear();
-    for (const char c : std::string_view(text).substr(start, lf - start)) {
-      if (c != '\r')
-        line.push_back(c);
+  const std::string_view all = text;
+  for (std::size_t start = 0, lf = all.find('\n'); lf != std::string_view::npos;
+       start = lf + 1, lf = all.find('\n', start)) {
+    const std::size_t lineStart = bytes.size();
+    for (std::size_t from = start; from < lf;) {
+      const std::size_t cr = std::min(all.find('\r', from), lf);
+      bytes.append(all.substr(from, cr - from));
+      from = cr + 1;
     }
-    bytes += line;
+    if (const std::string_view line = std::string_view(bytes).substr(lineStart);
+        CanNameAFunction(line))
+      functionLines.emplace_back(line);
     bytes += "\r\n";
-    if (CanNameAFunction(line))
-      functionLines.push_back(line);
   }
   FileError error = file.value->Write(bytes);
   const FileError closeError = file.value->Close();
@@ -82,7 +86,6 @@ void AppendToCaptionsFile(Application& app, const std::string& text) {
     error = closeError;
   if (error != FileError::None)
     EndForUnopenableFile(app.platform, error, kCaptionsFileMessage, path);
-  std::optional<Lines>& written = app.conversion.captionsFileFunctionLines;
   if (mode == WriteMode::Replace)
     written.emplace();
   if (written)
@@ -93,11 +96,12 @@ void AppendToCaptionsFile(Application& app, const std::string& text) {
 
 std::string CaptionFunctionName(Application& app, const std::string& rectName) {
   const std::string& path = app.conversion.captionsFile;
-  if (!app.platform.files.FileExists(path))
+  // A captions file this conversion made exists: it is not looked for on disk again.
+  const std::optional<Lines>& written = app.conversion.captionsFileFunctionLines;
+  if (!written && !app.platform.files.FileExists(path))
     return rectName + "_Caption";
   // The header's "FUNCTION " keeps the search to function names; the name follows it.
   const std::string header = "FUNCTION " + rectName + "_Caption";
-  const std::optional<Lines>& written = app.conversion.captionsFileFunctionLines;
   if (written)
     return MakeUniqueRoutineName(header, *written).substr(9);
   return MakeUniqueRoutineName(app.platform, header, path).substr(9);

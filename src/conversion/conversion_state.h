@@ -51,7 +51,8 @@ struct ConversionState {
   std::string captionsFile;
   // The function headers among the captions file's lines as this conversion wrote them, from
   // its creation on; the name check of each new caption function reads them instead of the
-  // file (no other line can begin with a caption function's name).
+  // file (no other line can begin with a caption function's name). Set, the file is known to
+  // exist.
   std::optional<Lines> captionsFileFunctionLines;
   std::string threeDFile;
   bool threeDFileStarted = false;  // the 3D file holds the routine's head: frames may follow
