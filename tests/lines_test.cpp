@@ -62,6 +62,26 @@ TEST(SplitLines, VeryLongLine) {
   EXPECT_EQ(lines[1], "short");
 }
 
+TEST(SplitLines, FindsTheBreakWhereverItFallsInALongLine) {
+  // Bytes next to CR and LF in value, and bytes with the high bit set, around a break at
+  // every place of the first 24: the break is found there and nowhere else.
+  const std::string filler = "\x0C\x0E\x8D\x8A\xFF\x01\x00\x0B\x09\x8C"s;
+  const auto text = [&](std::size_t length, std::size_t offset) {
+    std::string bytes;
+    for (std::size_t i = 0; i < length; ++i)
+      bytes += filler[(i + offset) % filler.size()];
+    return bytes;
+  };
+  for (const std::string& lineBreak : {"\r"s, "\n"s, "\r\n"s}) {
+    for (std::size_t at = 0; at < 24; ++at) {
+      SCOPED_TRACE(testing::Message() << "break " << lineBreak.size() << " at " << at);
+      const std::string before = text(at, 0);
+      const std::string after = text(29 - at, 3);
+      EXPECT_EQ(SplitLines(before + lineBreak + after + lineBreak), (Lines{before, after}));
+    }
+  }
+}
+
 TEST(SplitBasicLines, CrEndsALine) {
   EXPECT_EQ(SplitBasicLines("one\rtwo\r"), (Lines{"one", "two"}));
 }
