@@ -47,6 +47,8 @@ TEST(NumberTextTest, WritesNumbersAsStrDoes) {
       {1234568.5, S, " 1234569"},
       // Fixed form up to the last exponent that fits the digits.
       {999999999999999, D, " 999999999999999"},
+      {-999999999999999, D, "-999999999999999"},
+      {9999999, S, " 9999999"},
       {1234567, S, " 1234567"},
       {1000000, S, " 1000000"},
       {0.0001, D, " .0001"},

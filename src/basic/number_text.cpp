@@ -93,7 +93,15 @@ std::string NumberText(double value, Digits digits) {
   if (value == 0 || !std::isfinite(value))
     return " 0";
   const int significant = static_cast<int>(digits);
-  const Decimal d = ToDecimal(std::fabs(value), significant);
+  // A whole number of no more digits than the type has is its digits: most values written
+  // are such, and they need no decimal expansion.
+  const double magnitude = std::fabs(value);
+  if (magnitude < (digits == Digits::Single ? 1e7 : 1e15) && magnitude == std::trunc(magnitude)) {
+    char whole[24];
+    char* end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(magnitude)).ptr;
+    return (value < 0 ? "-" : " ") + std::string(whole, end);
+  }
+  const Decimal d = ToDecimal(magnitude, significant);
   // Str$ writes the fixed form when it takes no more digit places than the type has
   // significant digits, the zeros after the point included; the exponent form otherwise.
   const int places =
