@@ -1,5 +1,6 @@
 #include "platform/memory_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -9,8 +10,28 @@ namespace quorva {
 
 namespace {
 
+// Whether the path is absolute, with no empty, "." or ".." component and no trailing "/"
+// (the root aside): such a path is its own normal form.
+bool IsNormal(const std::string& path) {
+  if (!path.starts_with('/'))
+    return false;
+  if (path.size() == 1)
+    return true;
+  for (std::size_t begin = 1; begin <= path.size();) {
+    const std::size_t end = std::min(path.find('/', begin), path.size());
+    const std::string_view component(path.data() + begin, end - begin);
+    if (component.empty() || component == "." || component == "..")
+      return false;
+    begin = end + 1;
+  }
+  return true;
+}
+
 // An absolute path without "." and ".." and without a trailing "/" (the root is "/").
 std::string Normal(const std::string& path) {
+  // The paths the engine passes are mostly normal already: they are taken as they are.
+  if (IsNormal(path))
+    return path;
   std::string normal =
       std::filesystem::path(path.starts_with('/') ? path : "/" + path).lexically_normal().string();
   while (normal.size() > 1 && normal.back() == '/')
@@ -94,6 +115,10 @@ std::map<std::string, bool> MemoryFiles::Children(const std::string& directory) 
 
 std::string MemoryFiles::ActualPath(const std::string& path) {
   const std::string normal = Normal(path);
+  // Every directory above an existing file or directory exists: a path that exists as it is
+  // spelled resolves to itself, component by component.
+  if (files_.contains(normal) || directories_.contains(normal))
+    return normal;
   std::string result = "/";
   bool missing = false;  // a component matched nothing, so nothing below it exists
   std::size_t begin = 1;
