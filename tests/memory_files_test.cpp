@@ -88,6 +88,35 @@ TEST(MemoryFiles, BehaveAsTheDiskDoes) {
   }
 }
 
+TEST(MemoryFiles, OfSeveralSpellingsTheFirstInCharacterOrderIsFound) {
+  // The names differ in letter case only; one of them is a directory.
+  const auto check = [](Files& files, const std::string& root) {
+    EXPECT_EQ(files.ActualPath(root + "proj/B.txt"), root + "Proj/B.TXT");
+    EXPECT_EQ(files.ActualPath(root + "proj/d.TXT"), root + "Proj/D.txt");
+    EXPECT_EQ(files.ActualPath(root + "PROJ/C.Txt/x"), root + "Proj/C.TXT/x");
+  };
+  {
+    SCOPED_TRACE("disk");
+    TempDir dir;
+    dir.Write("Proj/b.txt", "b");
+    dir.Write("Proj/B.TXT", "B");
+    dir.Write("Proj/d.txt", "d");
+    dir.Write("Proj/D.txt/inside", "D");
+    dir.Write("Proj/c.txt", "c");
+    dir.Write("Proj/C.TXT/inside", "C");
+    DiskFiles disk;
+    check(disk, dir.Path());
+  }
+  {
+    SCOPED_TRACE("memory");
+    MemoryFiles memory;
+    for (const char* name : {"Proj/b.txt", "Proj/B.TXT", "Proj/d.txt", "Proj/D.txt/inside",
+                             "Proj/c.txt", "Proj/C.TXT/inside"})
+      memory.AddFile(std::string("/work/") + name, "x");
+    check(memory, "/work/");
+  }
+}
+
 TEST(MemoryFiles, AddFileMakesItsDirectoriesAndClearEmptiesAll) {
   MemoryFiles files;
   files.AddFile("/a/b/F.FRM", "bytes");

@@ -113,6 +113,33 @@ std::map<std::string, bool> MemoryFiles::Children(const std::string& directory) 
   return children;
 }
 
+std::optional<std::string> MemoryFiles::ChildInAnyCase(const std::string& directory,
+                                                       std::string_view name) const {
+  // The first match in name order, as Children lists them: each sorted set holds the children
+  // in name order (their descendants between them), so the first match of each is compared.
+  const std::string prefix = directory == "/" ? "/" : directory + "/";
+  const auto firstMatch = [&](const auto& paths, auto pathOf) -> std::optional<std::string_view> {
+    for (auto it = paths.lower_bound(prefix); it != paths.end(); ++it) {
+      const std::string& path = pathOf(*it);
+      if (!path.starts_with(prefix))
+        break;
+      const std::string_view rest = std::string_view(path).substr(prefix.size());
+      if (!rest.empty() && rest.find('/') == std::string_view::npos && EqualsIgnoreCase(rest, name))
+        return rest;
+    }
+    return std::nullopt;
+  };
+  const auto file =
+      firstMatch(files_, [](const auto& entry) -> const std::string& { return entry.first; });
+  const auto subdirectory =
+      firstMatch(directories_, [](const std::string& path) -> const std::string& { return path; });
+  if (file && subdirectory)
+    return std::string(std::min(*file, *subdirectory));
+  if (file || subdirectory)
+    return std::string(file ? *file : *subdirectory);
+  return std::nullopt;
+}
+
 std::string MemoryFiles::ActualPath(const std::string& path) {
   const std::string normal = Normal(path);
   // Every directory above an existing file or directory exists: a path that exists as it is
@@ -128,14 +155,10 @@ std::string MemoryFiles::ActualPath(const std::string& path) {
     const std::string_view component(normal.data() + begin, end - begin);
     std::string next = Below(result, component);
     if (!missing && !files_.contains(next) && !directories_.contains(next)) {
-      missing = true;
-      for (const auto& [name, isDirectory] : Children(result)) {
-        if (EqualsIgnoreCase(name, component)) {
-          next = Below(result, name);
-          missing = false;
-          break;
-        }
-      }
+      const std::optional<std::string> name = ChildInAnyCase(result, component);
+      missing = !name;
+      if (name)
+        next = Below(result, *name);
     }
     result = std::move(next);
     begin = end + 1;

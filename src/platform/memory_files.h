@@ -3,8 +3,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/files.h"
 
@@ -45,6 +47,9 @@ class MemoryFiles : public Files {
   }
   // The children of a directory, by name.
   std::map<std::string, bool> Children(const std::string& actualDirectory) const;
+  // The first child of a directory, in name order, whose name equals name in any letter case.
+  std::optional<std::string> ChildInAnyCase(const std::string& actualDirectory,
+                                            std::string_view name) const;
 
   std::map<std::string, std::string> files_;  // absolute normal path to bytes
   std::set<std::string> directories_;         // absolute normal paths, the root "/" included
