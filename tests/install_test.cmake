@@ -1,7 +1,8 @@
 # Installs the build into a fresh prefix (cmake --install) and checks that every file of
 # Quorva is in its place: the programs, the help collection, the desktop entry, the icons in
 # every size and the manual page.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DICON_SIZES=16;22;... -P install_test.cmake
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DICON_SIZES=16;22;... [-DOPENED_LIBRARIES=a.so;b.so]
+#         -P install_test.cmake
 cmake_minimum_required(VERSION 3.22)
 
 file(REMOVE_RECURSE ${PREFIX})
@@ -70,6 +71,14 @@ execute_process(COMMAND groff -man -ww -z ${PREFIX}/share/man/man1/quorva-conver
 if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
   list(APPEND failures "the manual page has faults: ${warnings}")
 endif()
+
+# The libraries quorva-convert opens on request, where it looks for them.
+foreach(library IN LISTS OPENED_LIBRARIES)
+  file(GLOB found ${PREFIX}/lib*/quorva/${library})
+  if(NOT found)
+    list(APPEND failures "${library} is not installed beside the other libraries")
+  endif()
+endforeach()
 
 if(failures)
   list(JOIN failures "\n  " text)
