@@ -112,8 +112,8 @@ TEST(MemoryFiles, OfSeveralSpellingsTheFirstInCharacterOrderIsFound) {
     MemoryFiles memory;
     for (const char* name : {"Proj/b.txt", "Proj/B.TXT", "Proj/d.txt", "Proj/D.txt/inside",
                              "Proj/c.txt", "Proj/C.TXT/inside"})
-      memory.AddFile(std::string("/work/") + name, "x");
-    check(memory, "/work/");
+      memory.AddFile(std::string("/projects/") + name, "x");
+    check(memory, "/projects/");
   }
 }
 
