@@ -1,12 +1,11 @@
 #include "previewqt/preview_loader.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "platform/program_library.h"
 #include "preview/conversion_preview.h"
 #include "previewqt/preview_drawing.h"
 
@@ -14,53 +13,18 @@ namespace quorva::previewqt {
 
 namespace {
 
-constexpr const char* kLibraryName = "libquorva_preview_png.so";
-
-// The library is looked for beside the running program, where an installation puts it, then
-// where the build put it: only at these absolute paths, never through the library search
-// path or the current directory.
-std::vector<std::filesystem::path> LibraryCandidates() {
-  std::vector<std::filesystem::path> candidates;
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    candidates.push_back(self.parent_path() / kLibraryName);
-#ifdef QUORVA_PREVIEW_INSTALLED_DIR
-    candidates.push_back(self.parent_path().parent_path() / QUORVA_PREVIEW_INSTALLED_DIR /
-                         kLibraryName);
-#endif
-  }
-#ifdef QUORVA_PREVIEW_LIBRARY_DIR
-  candidates.push_back(std::filesystem::path(QUORVA_PREVIEW_LIBRARY_DIR) / kLibraryName);
-#endif
-  return candidates;
-}
-
 using OpenDrawing = PreviewDrawing* (*)();
 
 // The drawing library's entry, loaded once and kept for the rest of the run.
 OpenDrawing LoadLibrary(std::string& failure) {
   static OpenDrawing entry = nullptr;
-  if (entry)
-    return entry;
-  for (const std::filesystem::path& candidate : LibraryCandidates()) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(candidate, error))
-      continue;
-    void* library = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      const char* why = ::dlerror();
-      failure = why ? why : "the drawing library cannot be loaded";
-      continue;
-    }
-    entry = reinterpret_cast<OpenDrawing>(::dlsym(library, "quorva_open_preview_drawing"));
-    if (entry)
-      return entry;
-    failure = candidate.string() + " is not the preview's drawing library";
+  if (!entry) {
+    entry = reinterpret_cast<OpenDrawing>(
+        OpenProgramLibraryEntry({"libquorva_preview_png.so", QUORVA_PREVIEW_INSTALLED_DIR,
+                                 QUORVA_PREVIEW_LIBRARY_DIR, "the drawing library"},
+                                "quorva_open_preview_drawing", failure));
   }
-  if (failure.empty())
-    failure = std::string("the drawing library ") + kLibraryName + " is not installed";
-  return nullptr;
+  return entry;
 }
 
 // A file that exists at the target and is not a PNG picture is someone's own file: the
