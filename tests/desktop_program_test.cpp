@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "desktop/x11_desktop.h"
-#include "settings/settings.h"
+#include "settingsrecord/settings.h"
 #include "settings/settings_file.h"
 #include "support/temp_dir.h"
 #include "support/test_display.h"

@@ -10,7 +10,7 @@
 #include "formfile/project_context.h"
 #include "platform/help.h"
 #include "platform/platform.h"
-#include "settings/settings.h"
+#include "settingsrecord/settings.h"
 
 namespace quorva {
 

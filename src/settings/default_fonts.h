@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/printer_fonts.h"
-#include "settings/settings.h"
+#include "settingsrecord/settings.h"
 
 namespace quorva {
 

@@ -8,7 +8,7 @@
 
 #include "conversion/application.h"
 #include "platform/profile.h"
-#include "settings/settings.h"
+#include "settingsrecord/settings.h"
 #include "settings/window_placement.h"
 
 namespace quorva {

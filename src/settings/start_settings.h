@@ -5,7 +5,7 @@
 #include "conversion/application.h"
 #include "platform/printer_fonts.h"
 #include "platform/profile.h"
-#include "settings/settings.h"
+#include "settingsrecord/settings.h"
 #include "settings/window_placement.h"
 
 namespace quorva {
