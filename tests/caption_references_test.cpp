@@ -107,6 +107,36 @@ TEST(CaptionReferencesTest, RewritesLines) {
       // Mentioned only in a string or a comment, another property is no obstacle.
       {"\tLabel1 = \"Label1.Left\" 'Label1.Top",
        "\tdi$ = qVLabel1_Caption$(\"Label1.Left\") 'Label1.Top", true},
+      // An assignment is one whatever the blanks around "=", and ".Caption$" is the caption.
+      {"\tLabel1.Caption=\"x\"", "\tdi$ = qVLabel1_Caption$(\"x\")", true},
+      {"\tLabel1=\"x\"", "\tdi$ = qVLabel1_Caption$(\"x\")", true},
+      {"\tLabel1.Caption  =  s$ 'set", "\tdi$ = qVLabel1_Caption$(s$) 'set", true},
+      {"\tLabel1.Caption$ = \"s\"", "\tdi$ = qVLabel1_Caption$(\"s\")", true},
+      {"\tx=Label1.Caption$", "\tx=" + r1, false},
+      {"\tx=Label1", "\tx=" + r1, false},
+      // A bare name whose value is plainly meant reads the caption.
+      {"\tMsgBox Label1", "\tMsgBox " + r1, false},
+      {"\tDebug.Print Label1", "\tDebug.Print " + r1, false},
+      {"\tPrint a; Label1", "\tPrint a; " + r1, false},
+      {"\tn = Len(Label1)", "\tn = Len(" + r1 + ")", false},
+      {"\ts = Mid$(Label1, 2)", "\ts = Mid$(" + r1 + ", 2)", false},
+      {"\tFoo Label1 & \"!\"", "\tFoo " + r1 + " & \"!\"", false},
+      {"\tx = Foo(Label1 + a)", "\tx = Foo(" + r1 + " + a)", false},
+      {"\tFoo Label1.Caption", "\tFoo " + r1, false},
+      {"\tSelect Case Label1", "\tSelect Case " + r1, false},
+      // The label as an object, or passed whole where it may be taken as a control: the line
+      // stays as it was, never half changed.
+      {"\tSet c = Label1", "\tSet c = Label1", false},
+      {"\tIf TypeOf Label1 Is Label Then", "\tIf TypeOf Label1 Is Label Then", false},
+      {"\tIf Label1 Is c Then", "\tIf Label1 Is c Then", false},
+      {"\tCall Foo(Label1)", "\tCall Foo(Label1)", false},
+      {"\tFoo Label1", "\tFoo Label1", false},
+      {"\tFoo 1, Label1", "\tFoo 1, Label1", false},
+      {"\tx = Foo(a, Label1)", "\tx = Foo(a, Label1)", false},
+      {"\tx = Label1(0)", "\tx = Label1(0)", false},
+      {"\tLabel1 =", "\tLabel1 =", false},
+      {"\tFoo Label1: Label1.Caption = \"x\"", "\tFoo Label1: Label1.Caption = \"x\"", false},
+      {"\tSet c = Label1: Label1 = \"x\"", "\tSet c = Label1: Label1 = \"x\"", false},
   };
   ScriptedDialogs dialogs;
   const std::vector<CaptionLabel> labels = Labels();

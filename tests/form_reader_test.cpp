@@ -296,6 +296,14 @@ TEST(ScanExistingRoutines, RecognisesGeneratedHeadersInAnyCase) {
   EXPECT_TRUE(more.hasDrawRndedRectPic);
   EXPECT_TRUE(more.hasUntToPxl);
   EXPECT_FALSE(more.hasUntToPxlPic);
+
+  // A Static procedure is one of the form's procedures too.
+  const std::string statics =
+      dir.Write("static.frm", Joined({"Static Sub DrawRndedRect (Frm As Form, Wd!)",
+                                      "  static  Function UntToPxlPic (UserPic As Control)"}));
+  const ExistingRoutines found2 = ScanExistingRoutines(t.platform, statics);
+  EXPECT_TRUE(found2.hasDrawRndedRect);
+  EXPECT_TRUE(found2.hasUntToPxlPic);
 }
 
 LineReader ReaderOf(std::initializer_list<std::string_view> lines) {

@@ -32,6 +32,10 @@ TEST(MakeUniqueRoutineName, NumbersTheHeaderWhileALineBeginsWithIt) {
       {"earlier line takes the next number", "Sub QUORVA_PAINT2 ()\r\nSub QUORVA_PAINT1 ()\r\n",
        "SUB QUORVA_PAINT3"},
       {"lone CR ends a line", "Sub Form_Load ()\rSub QUORVA_PAINT ()\r", "SUB QUORVA_PAINT1"},
+      {"a Static procedure", "Static Sub QUORVA_PAINT ()\r\n", "SUB QUORVA_PAINT1"},
+      {"Static in any case and blanks", "  static   sub Quorva_Paint ()\r\n", "SUB QUORVA_PAINT1"},
+      {"a Static variable is no procedure", "Static QUORVA_PAINT As Integer\r\n",
+       "SUB QUORVA_PAINT"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);

@@ -11,7 +11,10 @@ ExistingRoutines ScanExistingRoutines(Platform& platform, const std::string& for
   ExistingRoutines found;
   for (const std::string_view line : form.LineViews()) {
     // Only a line beginning with S or F (any case) can be a header.
-    const std::string_view text = LTrimView(line);
+    std::string_view text = LTrimView(line);
+    // A Static procedure is a procedure of the form as well.
+    if (text.size() > 7 && StartsWithIgnoreCase(text, "STATIC "))
+      text = LTrimView(text.substr(7));
     if (text.empty())
       continue;
     if (const char first = UpperChar(text.front()); first != 'S' && first != 'F')

@@ -6,6 +6,7 @@
 
 #include "basic/text.h"
 #include "rewrite/basic_line_layout.h"
+#include "rewrite/label_reference.h"
 
 namespace quorva {
 
@@ -53,58 +54,12 @@ bool IsReference(std::string_view line, const LineLayout& layout, std::size_t in
          (end == line.size() || !IsIdentifierOrSuffixChar(line[end]));
 }
 
-// True when the line refers to the label in a way no caption function can take the place
-// of: a property or method other than Caption (Label1.Left, Label1.Move), or through a
-// qualifier (Me!Label1, Form1.Label1).
-bool HasReferenceBeyondCaption(std::string_view line, const LineLayout& layout,
-                               std::string_view name) {
-  const std::string upperLine = UCase(line);
-  const std::string upperName = UCase(name);
-  for (std::size_t at = upperLine.find(upperName); at != std::string::npos;
-       at = upperLine.find(upperName, at + 1)) {
-    if (!IsReference(line, layout, at, name.size()))
-      continue;
-    if (at > 0 && (line[at - 1] == '.' || line[at - 1] == '!'))
-      return true;
-    const std::size_t end = at + name.size();
-    if (end < line.size() && line[end] == '.') {
-      std::size_t member = end + 1;
-      while (member < line.size() && IsIdentifierChar(line[member]))
-        ++member;
-      if (upperLine.substr(end + 1, member - end - 1) != "CAPTION")
-        return true;
-    }
-  }
-  return false;
-}
-
-// The 1-based position of the first reference to the label, at or after from, that begins
-// with the text find (ignoring case); with statementOnly, only one that begins a statement.
-std::size_t FindReference(std::string_view line, std::string_view find, std::size_t nameLength,
-                          std::size_t from, bool statementOnly) {
-  const std::string upperLine = UCase(line);
-  const std::string upperFind = UCase(find);
-  const LineLayout layout = AnalyseLine(line);
-  for (std::size_t at = upperLine.find(upperFind, from - 1); at != std::string::npos;
-       at = upperLine.find(upperFind, at + 1)) {
-    if (!IsReference(line, layout, at, nameLength))
-      continue;
-    if (statementOnly &&
-        std::ranges::find(layout.statementStarts, at) == layout.statementStarts.end())
-      continue;
-    return at + 1;
-  }
-  return 0;
-}
-
-// Rewrites the assignment whose target find begins at the 1-based position: the closing ")"
-// ends the assigned value, ahead of any following statement or comment.
-std::string ReplaceAssignment(Dialogs& dialogs, std::string line, std::size_t position,
-                              std::string_view find, std::string_view replacement) {
-  const std::size_t valueStart = position - 1 + find.size();
-  line.insert(std::max(StatementEnd(line, AnalyseLine(line), position - 1), valueStart), ")");
-  return ReplaceFirstFrom(dialogs, position, line, find, replacement);
-}
+// One change of the line: length characters at position replaced by text.
+struct Edit {
+  std::size_t position;
+  std::size_t length;
+  std::string text;
+};
 
 }  // namespace
 
@@ -173,52 +128,42 @@ std::string ReplaceFirstFrom(Dialogs& dialogs, std::size_t start, std::string_vi
          std::string(Mid(line, p + find.size()));
 }
 
-RewrittenLine RewriteCaptionLine(Dialogs& dialogs, std::string_view line,
+RewrittenLine RewriteCaptionLine(Dialogs&, std::string_view line,
                                  const std::vector<CaptionLabel>& labels) {
   RewrittenLine result{std::string(line)};
   const std::string upperLine = UCase(line);
   std::optional<LineLayout> layout;
+  std::vector<Edit> edits;
   for (const CaptionLabel& label : labels) {
     if (upperLine.find(UCase(label.name)) == std::string::npos)
       continue;
     if (!layout)
       layout = AnalyseLine(line);
-    // Rewriting part of such a line would not make it compile: it is left for the user.
-    if (HasReferenceBeyondCaption(line, *layout, label.name))
-      return result;
-  }
-  for (const CaptionLabel& label : labels) {
-    if (UCase(result.text).find(UCase(label.name)) == std::string::npos)
-      continue;
-    std::size_t p = FindLabelReference(result.text, label.name);
-    if (p == 0)
-      continue;
-    const std::string withCaption = label.name + std::string(kCaption);
-    const std::string assignment = "di$ = " + label.function + "(";
-    const std::string read = label.function + std::string(kReadOnlyArgument);
-    // Every assignment on the line, wherever p points: a later one would otherwise be taken
-    // for a read and become a call on the left of "=".
-    for (const std::string& find : {label.name + " = ", withCaption + " = "}) {
-      while (p != 0) {
-        const std::size_t at = FindReference(result.text, find, label.name.size(), 1, true);
-        if (at == 0)
+    for (const LabelReference& reference :
+         FindLabelReferences(line, upperLine, *layout, label.name)) {
+      switch (reference.use) {
+        case ReferenceUse::Unconvertible:
+          // Rewriting the rest of such a line would not make it compile: the line is left as
+          // it is, for the user to re-work.
+          return RewrittenLine{std::string(line)};
+        case ReferenceUse::CaptionRead:
+          edits.push_back({reference.start, reference.end - reference.start,
+                           label.function + std::string(kReadOnlyArgument)});
           break;
-        result.text = ReplaceAssignment(dialogs, result.text, at, find, assignment);
-        result.assignsDi = true;
-        p = FindLabelReference(result.text, label.name);
+        case ReferenceUse::CaptionAssignment:
+          edits.push_back({reference.start, reference.valueStart - reference.start,
+                           "di$ = " + label.function + "("});
+          edits.push_back({reference.valueEnd, 0, ")"});
+          result.assignsDi = true;
+          break;
       }
     }
-    // Then up to two reads with ".Caption" and two without, from p on.
-    for (const std::string& find : {withCaption, withCaption, label.name, label.name}) {
-      if (p == 0)
-        break;
-      const std::size_t at = FindReference(result.text, find, label.name.size(), p, false);
-      if (at == 0)
-        continue;
-      result.text = ReplaceFirstFrom(dialogs, at, result.text, find, read);
-      p = FindLabelReference(result.text, label.name);
-    }
   }
+  // From the end of the line backwards, so that every position still holds.
+  std::ranges::stable_sort(edits,
+                           [](const Edit& a, const Edit& b) { return a.position > b.position; });
+  for (const Edit& edit : edits)
+    result.text.replace(edit.position, edit.length, edit.text);
   return result;
 }
 

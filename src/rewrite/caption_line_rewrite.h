@@ -48,7 +48,8 @@ struct RewrittenLine {
 
 // The line with each label's caption references replaced by calls of its caption function:
 // assignments at a statement's start become "di$ = " + function + "(" + value + ")", other
-// references read the caption.
+// references read the caption. A line with a reference no caption function can take the place
+// of (see FindLabelReferences) is given back unchanged, never changed in part.
 RewrittenLine RewriteCaptionLine(Dialogs& dialogs, std::string_view line,
                                  const std::vector<CaptionLabel>& labels);
 
