@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -284,6 +285,7 @@ TEST(DeleteListedDirectory, AsksFirstAndDeletesNothingUnlessYes) {
     EXPECT_EQ(question.icon, Icon::Stop);
     EXPECT_EQ(question.buttons, Buttons::YesNoCancel);
     EXPECT_EQ(question.title, "WARNING! Do you really want to delete " + target + "?");
+    EXPECT_EQ(question.defaultButton, 2);  // No
     EXPECT_EQ(f.dir.Read("VB/OLD/A.FRM"), "a");
   }
   BackupFixture f;
@@ -336,23 +338,34 @@ TEST(DeleteListedDirectory, DeletesTheFilesAndTheDirectory) {
   EXPECT_EQ(f.dir.Read("VB/P/PROJ.MAK"), "FORM1.FRM\r\n");
 }
 
-TEST(DeleteListedDirectory, LeavesLinksAndSubdirectoriesAndSaysWhy) {
-  BackupFixture f;
-  const std::string target = f.dir.Path() + "VB/OLD";
-  f.dir.Write("VB/OLD/A.FRM", "a");
-  f.dir.Write("VB/OLD/SUB/B.FRM", "b");
-  f.dir.Write("KEEP.TXT", "keep");
-  fs::create_symlink(f.dir.Path() + "KEEP.TXT", target + "/LINK.TXT");
-  f.dialogs.QueueAnswer(Answer::Yes);
+TEST(DeleteListedDirectory, ASubdirectoryOrALinkInsideIsRefusedBeforeAnyFileIsDeleted) {
+  struct Case {
+    const char* title;
+    std::function<void(const std::string&)> make;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"subdirectory", [](const std::string& d) { fs::create_directories(d + "/SUB"); }, "SUB"},
+      {"link", [](const std::string& d) { fs::create_symlink(d + "/A.FRM", d + "/LINK.TXT"); },
+       "LINK.TXT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    BackupFixture f;
+    const std::string target = f.dir.Path() + "VB/OLD";
+    f.dir.Write("VB/OLD/A.FRM", "a");
+    f.dir.Write("VB/OLD/B.BAS", "b");
+    c.make(target);
+    const Snapshot before = TakeSnapshot(f.dir.Path());
+    f.dialogs.QueueAnswer(Answer::Yes);
 
-  EXPECT_FALSE(DeleteListedDirectory(f.app, target));
+    EXPECT_FALSE(DeleteListedDirectory(f.app, target));
 
-  EXPECT_EQ(f.dialogs.Messages().back().text,
-            "Path/File access error\n\r\n\rUnable to delete " + target +
-                ". Possibly because there a subdirectory existing in it.");
-  EXPECT_EQ(FileNames(target), (std::set<std::string>{"LINK.TXT", "SUB"}));
-  EXPECT_EQ(f.dir.Read("VB/OLD/SUB/B.FRM"), "b");
-  EXPECT_EQ(f.dir.Read("KEEP.TXT"), "keep");
+    EXPECT_EQ(f.dialogs.Messages().back().text, "Unable to delete " + target +
+                                                    ". There is a subdirectory or a link in it: " +
+                                                    c.found + "\n\r\n\rNothing has been deleted.");
+    EXPECT_EQ(TakeSnapshot(f.dir.Path()), before);
+  }
 }
 
 }  // namespace

@@ -221,7 +221,8 @@ bool DeleteListedDirectory(Application& app, std::string_view directoryArg) {
                                "All files will be deleted without further questioning." +
                                Breaks(1) + "Undelete will not be an option.";
   const std::string title = "WARNING! Do you really want to delete " + directory + "?";
-  if (dialogs.Message(question, Icon::Stop, Buttons::YesNoCancel, 1, title) != Answer::Yes)
+  // No is the default: Enter alone never deletes.
+  if (dialogs.Message(question, Icon::Stop, Buttons::YesNoCancel, 2, title) != Answer::Yes)
     return false;
   if (IsProtectedDirectory(app, directory)) {
     dialogs.Message("Cannot delete the current directory");
@@ -236,10 +237,19 @@ bool DeleteListedDirectory(Application& app, std::string_view directoryArg) {
   FileResult<std::vector<DirectoryEntry>> entries = files.ListDirectory(inside);
   if (!entries.ok())
     return failed(entries.error);
+  // The directory could not be removed with a subdirectory (or a link) in it: that is known
+  // before any file is deleted, so nothing is.
+  for (const DirectoryEntry& entry : entries.value) {
+    if (entry.isDirectory || !IsPlainFile(files, inside + entry.name)) {
+      dialogs.Message("Unable to delete " + directory +
+                      ". There is a subdirectory or a link in "
+                      "it: " +
+                      entry.name + Breaks(2) + "Nothing has been deleted.");
+      return false;
+    }
+  }
   for (const DirectoryEntry& entry : entries.value) {
     const std::string path = inside + entry.name;
-    if (entry.isDirectory || !IsPlainFile(files, path))
-      continue;  // left in place, so removing the directory below fails and says why
     const FileError error = files.RemoveFile(path);
     if (error != FileError::None && error != FileError::FileNotFound)
       return failed(error);
