@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -313,6 +314,92 @@ TEST(DiskFiles, RenameFileMovesAndReplaces) {
   const auto listing = files.ListDirectory(dir.Path());
   ASSERT_TRUE(listing.ok());
   EXPECT_EQ(Names(listing.value), (std::vector<std::string>{"b.frm"}));
+}
+
+// The mode bits of a file, as stat gives them.
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+TEST(DiskFiles, AFileReplacedByRenamePassesOnItsPermissionBits) {
+  TempDir dir;
+  const std::string project = dir.Write("P.MAK", "old");
+  const std::string fresh = dir.Write("P.TMP", "new");
+  ::chmod(project.c_str(), 0640);
+  ::chmod(fresh.c_str(), 0666);
+  DiskFiles files;
+  EXPECT_EQ(files.RenameFile(fresh, dir.Path() + "p.mak"), FileError::None);
+  EXPECT_EQ(dir.Read("P.MAK"), "new");
+  EXPECT_EQ(ModeOf(project), 0640u);
+  // A rename to a new name keeps the file's own bits.
+  ::chmod(project.c_str(), 0604);
+  EXPECT_EQ(files.RenameFile(project, dir.Path() + "Q.MAK"), FileError::None);
+  EXPECT_EQ(ModeOf(dir.Path() + "Q.MAK"), 0604u);
+}
+
+TEST(DiskFiles, ReadOnlyMeansNoWritePermissionForAnyone) {
+  TempDir dir;
+  const std::string file = dir.Write("P.MAK", "p");
+  DiskFiles files;
+  const struct {
+    mode_t mode;
+    bool readOnly;
+  } cases[] = {{0444, true}, {0400, true}, {0644, false}, {0464, false}, {0446, false}};
+  for (const auto& c : cases) {
+    ::chmod(file.c_str(), c.mode);
+    EXPECT_EQ(files.IsReadOnly(dir.Path() + "p.mak"), c.readOnly) << std::oct << c.mode;
+  }
+  EXPECT_FALSE(files.IsReadOnly(dir.Path() + "NONE.MAK"));
+  EXPECT_FALSE(files.IsReadOnly(dir.Path()));
+}
+
+TEST(DiskFiles, UnfinishedMarksFollowTheFile) {
+  TempDir dir;
+  UnfinishedFiles table;
+  DiskFiles files(&table);
+  const std::string user = dir.Write("USER.FRM", "mine");
+  const auto marked = [&] {
+    std::vector<std::string> names;
+    for (const std::string& path : table.Paths())
+      names.push_back(std::filesystem::path(path).filename().string());
+    std::ranges::sort(names);
+    return names;
+  };
+  // A file that exists is never marked, in any spelling.
+  files.MarkUnfinished(user);
+  files.MarkUnfinished(dir.Path() + "user.frm");
+  EXPECT_TRUE(marked().empty());
+  // A new file is marked until it is finished or removed.
+  files.MarkUnfinished(dir.Path() + "A.TMP");
+  auto out = files.OpenOutput(dir.Path() + "A.TMP", WriteMode::Replace);
+  ASSERT_TRUE(out.ok());
+  out.value->Close();
+  files.MarkUnfinished(dir.Path() + "B.TMP");
+  EXPECT_EQ(marked(), (std::vector<std::string>{"A.TMP", "B.TMP"}));
+  EXPECT_EQ(files.RemoveFile(dir.Path() + "B.TMP"), FileError::FileNotFound);
+  EXPECT_EQ(marked(), (std::vector<std::string>{"A.TMP"}));
+  // Renamed to a new name, the mark goes with it; over an existing file, the mark ends.
+  EXPECT_EQ(files.RenameFile(dir.Path() + "A.TMP", dir.Path() + "NEW.FRM"), FileError::None);
+  EXPECT_EQ(marked(), (std::vector<std::string>{"NEW.FRM"}));
+  files.MarkUnfinished(dir.Path() + "C.TMP");
+  dir.Write("C.TMP", "c");
+  EXPECT_EQ(files.RenameFile(dir.Path() + "C.TMP", user), FileError::None);
+  EXPECT_EQ(marked(), (std::vector<std::string>{"NEW.FRM"}));
+  // A file that could not be made is not marked.
+  files.MarkUnfinished(dir.Path() + "NODIR/D.TMP");
+  EXPECT_FALSE(files.OpenOutput(dir.Path() + "NODIR/D.TMP", WriteMode::Replace).ok());
+  EXPECT_EQ(marked(), (std::vector<std::string>{"NEW.FRM"}));
+  files.MarkFinished(dir.Path() + "new.frm");
+  EXPECT_TRUE(marked().empty());
+
+  // The signal handler's removal takes exactly the marked files.
+  files.MarkUnfinished(dir.Path() + "E.TMP");
+  dir.Write("E.TMP", "e");
+  table.RemoveAll();
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() + "E.TMP"));
+  EXPECT_EQ(dir.Read("USER.FRM"), "c");
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() + "NEW.FRM"));
 }
 
 TEST(DiskFiles, RenameFileCanChangeTheLetterCase) {

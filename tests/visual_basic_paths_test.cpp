@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/disk_files.h"
 #include "platform/run_program.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/wine_short_path_names.h"
 #include "support/scripted_short_names.h"
 #include "support/temp_dir.h"
 
@@ -119,7 +121,59 @@ TEST(RunProgramOutput, GivesWhatTheProgramWroteOnlyWhenItSucceeded) {
   EXPECT_EQ(RunProgramOutput("false", {}, milliseconds(10000)), std::nullopt);
   EXPECT_EQ(RunProgramOutput("quorva-no-such-program", {}, milliseconds(10000)), std::nullopt);
   // A program that outlives its time is stopped.
-  EXPECT_EQ(RunProgramOutput("sleep", {"30"}, milliseconds(200)), std::nullopt);
+  bool timedOut = false;
+  EXPECT_EQ(RunProgramOutput("sleep", {"30"}, milliseconds(200), &timedOut), std::nullopt);
+  EXPECT_TRUE(timedOut);
+  EXPECT_EQ(RunProgramOutput("false", {}, milliseconds(10000), &timedOut), std::nullopt);
+  EXPECT_FALSE(timedOut);
+}
+
+// True while the process runs (a process that has ended but is not yet reaped counts as ended).
+bool Running(pid_t pid) {
+  const std::string stat = TempDir::ReadPath("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t close = stat.rfind(')');
+  return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+}
+
+TEST(WineShortPathNames, AHungHelperIsStoppedWithWhatItStartedAndSaysSo) {
+  TempDir dir;
+  const std::string pidFile = dir.Path() + "grandchild.pid";
+  // Like a winepath whose Wine hangs: a program it started holds standard output open.
+  const std::string program = dir.Write("winepath", "#!/bin/sh\nsleep 300 &\necho $! > " +
+                                                        pidFile + "\nsleep 300\n");
+  fs::permissions(program, fs::perms::owner_all);
+  WineShortPathNames shortNames(program, std::chrono::milliseconds(1000));
+
+  EXPECT_EQ(shortNames.ShortForms({"C:\\Long Name\\F.FRM"}), std::nullopt);
+
+  EXPECT_EQ(shortNames.TakeFailureNotice(),
+            program +
+                " did not answer within 1 second and was stopped. The paths given to Visual "
+                "Basic keep their long names.");
+  EXPECT_EQ(shortNames.TakeFailureNotice(), "");  // told once
+  const std::string pid = dir.Read("grandchild.pid");
+  ASSERT_FALSE(pid.empty());
+  // Killed at once; the system may take a moment to take it away.
+  bool ended = false;
+  for (int i = 0; i < 200 && !ended; ++i) {
+    ended = !Running(std::stoi(pid));
+    if (!ended)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(ended);
+  // No second wait in the same run.
+  EXPECT_EQ(shortNames.ShortForms({"C:\\Other Name\\F.FRM"}), std::nullopt);
+  EXPECT_EQ(shortNames.Runs(), 1);
+}
+
+TEST(VisualBasicPaths, TheHelpersFailureIsToldAndTheLongFormsStay) {
+  WinePrefix wine;
+  ScriptedShortNames hung({}, false, "winepath did not answer.");
+  wine.platform.shortNames = &hung;
+  EXPECT_EQ(VisualBasicPath(wine.platform, wine.Path("drive_c/VB/Long Project/Main Form.frm")),
+            "C:\\VB\\Long Project\\Main Form.frm");
+  ASSERT_EQ(wine.dialogs.Messages().size(), 1u);
+  EXPECT_EQ(wine.dialogs.Messages()[0].text, "winepath did not answer.");
 }
 
 }  // namespace

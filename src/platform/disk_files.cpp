@@ -243,8 +243,11 @@ FileResult<std::unique_ptr<OutputFile>> DiskFiles::OpenOutput(const std::string&
   const std::string actual = ActualPath(path);
   const int flags = O_WRONLY | O_CREAT | (mode == WriteMode::Append ? O_APPEND : O_TRUNC);
   const int fd = OpenRetrying(actual, flags, 0666);
-  if (fd < 0)
-    return {nullptr, FileCallError(errno, actual)};
+  if (fd < 0) {
+    const int error = errno;
+    Unmark(actual);  // never made
+    return {nullptr, FileCallError(error, actual)};
+  }
   return {std::make_unique<DiskOutputFile>(fd), FileError::None};
 }
 
@@ -300,6 +303,7 @@ FileError DiskFiles::CopyFile(const std::string& from, const std::string& to) {
         if (error == 0)
           return FileError::None;
         ::unlink(target.c_str());
+        Unmark(target);
         return readError ? FileCallError(error, source) : FileErrorFromErrno(error);
       }
     }
@@ -313,13 +317,17 @@ FileError DiskFiles::CopyFile(const std::string& from, const std::string& to) {
   }
   const std::string target = ActualPath(to);
   const int fd = OpenRetrying(target, O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  if (fd < 0)
-    return FileCallError(errno, target);
+  if (fd < 0) {
+    const int openError = errno;
+    Unmark(target);
+    return FileCallError(openError, target);
+  }
   int error = WriteAll(fd, contents);
   if (::close(fd) != 0 && error == 0)
     error = errno;
   if (error != 0) {
     ::unlink(target.c_str());  // a partial copy is worse than none
+    Unmark(target);
     return FileErrorFromErrno(error);
   }
   return FileError::None;
@@ -331,8 +339,13 @@ FileError DiskFiles::RemoveFile(const std::string& path) {
   if (::lstat(actual.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     return FileErrorFromErrno(EISDIR);
   }
-  if (::unlink(actual.c_str()) != 0)
-    return FileCallError(errno, actual);
+  if (::unlink(actual.c_str()) != 0) {
+    const int error = errno;
+    if (error == ENOENT)
+      Unmark(actual);
+    return FileCallError(error, actual);
+  }
+  Unmark(actual);
   return FileError::None;
 }
 
@@ -347,9 +360,25 @@ FileError DiskFiles::RenameFile(const std::string& from, const std::string& to) 
       directory += '/';
     target = directory + LastComponent(to);
   }
-  if (::rename(source.c_str(), target.c_str()) == 0)
+  // An unfinished file stays unfinished under a new name; a file it replaces keeps its mark,
+  // or its want of one, and passes on its permission bits (a read-only project file stays
+  // read-only, a private one private).
+  struct stat replaced {};
+  const bool replacing = ::lstat(target.c_str(), &replaced) == 0;
+  const bool markMoves =
+      unfinished_ != nullptr && !replacing && target != source && unfinished_->Contains(source);
+  if (markMoves)
+    unfinished_->Add(target);
+  if (replacing && S_ISREG(replaced.st_mode) && target != source)
+    ::chmod(source.c_str(), replaced.st_mode & 0777);
+  if (::rename(source.c_str(), target.c_str()) == 0) {
+    if (target != source)
+      Unmark(source);
     return FileError::None;
+  }
   const int error = errno;
+  if (markMoves)
+    Unmark(target);
   if (error == ENOENT) {
     if (!IsDirectoryOnDisk(ParentOf(source)))
       return FileError::PathNotFound;
@@ -358,6 +387,29 @@ FileError DiskFiles::RenameFile(const std::string& from, const std::string& to) 
     return FileError::PathNotFound;  // the target's directory is missing
   }
   return FileErrorFromErrno(error);
+}
+
+bool DiskFiles::IsReadOnly(const std::string& path) {
+  struct stat info {};
+  return ::stat(ActualPath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+void DiskFiles::MarkUnfinished(const std::string& path) {
+  if (unfinished_ == nullptr)
+    return;
+  const std::string actual = ActualPath(path);
+  if (!EntryExists(actual))
+    unfinished_->Add(actual);
+}
+
+void DiskFiles::MarkFinished(const std::string& path) {
+  Unmark(ActualPath(path));
+}
+
+void DiskFiles::Unmark(const std::string& actual) {
+  if (unfinished_ != nullptr)
+    unfinished_->Remove(actual);
 }
 
 FileError DiskFiles::MakeDirectory(const std::string& path) {

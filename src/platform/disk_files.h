@@ -2,11 +2,15 @@
 #pragma once
 
 #include "platform/files.h"
+#include "platform/unfinished_files.h"
 
 namespace quorva {
 
 class DiskFiles : public Files {
  public:
+  // Unfinished files are marked in the table given; without one, no marks are kept.
+  explicit DiskFiles(UnfinishedFiles* unfinished = nullptr) : unfinished_(unfinished) {}
+
   FileResult<std::string> ReadFile(const std::string& path) override;
   FileResult<std::unique_ptr<OutputFile>> OpenOutput(const std::string& path,
                                                      WriteMode mode) override;
@@ -22,6 +26,16 @@ class DiskFiles : public Files {
   // By device and inode.
   bool SameFile(const std::string& a, const std::string& b) override;
   std::string CanonicalPath(const std::string& path) override;
+  // No write permission for anyone: what Wine shows as DOS's read-only attribute.
+  bool IsReadOnly(const std::string& path) override;
+  void MarkUnfinished(const std::string& path) override;
+  void MarkFinished(const std::string& path) override;
+
+ private:
+  // Ends the mark of the file at its actual path, if it has one.
+  void Unmark(const std::string& actual);
+
+  UnfinishedFiles* unfinished_;
 };
 
 }  // namespace quorva

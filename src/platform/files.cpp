@@ -8,6 +8,14 @@ bool Files::SameFile(const std::string& a, const std::string& b) {
   return FileExists(a) && CanonicalPath(a) == CanonicalPath(b);
 }
 
+bool Files::IsReadOnly(const std::string&) {
+  return false;
+}
+
+void Files::MarkUnfinished(const std::string&) {}
+
+void Files::MarkFinished(const std::string&) {}
+
 std::string Files::CanonicalPath(const std::string& path) {
   return ActualPath(std::filesystem::path(path).lexically_normal().string());
 }

@@ -57,7 +57,8 @@ class Files {
   // Copies a file's bytes; the target is replaced when it exists.
   virtual FileError CopyFile(const std::string& from, const std::string& to) = 0;
   virtual FileError RemoveFile(const std::string& path) = 0;
-  // Renames a file, replacing the target when it exists.
+  // Renames a file, replacing the target when it exists; a file replaced so passes its
+  // permission bits to the one that takes its place.
   virtual FileError RenameFile(const std::string& from, const std::string& to) = 0;
   virtual FileError MakeDirectory(const std::string& path) = 0;
   // Removes an empty directory.
@@ -73,6 +74,18 @@ class Files {
   // The path with "." and ".." resolved and, where the files are real, every link followed;
   // the parts that do not exist are kept as given. The default resolves them lexically.
   virtual std::string CanonicalPath(const std::string& path);
+
+  // True when the file exists and may not be changed: no one may write to it, as to a file
+  // with DOS's read-only attribute (the default: false).
+  virtual bool IsReadOnly(const std::string& path);
+  // Marks a file that does not exist yet as one this run is about to make and has not
+  // finished: should the run be interrupted, it is removed. A path that exists is not marked,
+  // so that no file the run did not make is ever removed. Removing the file ends its mark; a
+  // rename carries the mark to a name that did not exist (a file replaced keeps what it had).
+  // The default keeps no marks.
+  virtual void MarkUnfinished(const std::string& path);
+  // The file is finished: it stays, whatever becomes of the run.
+  virtual void MarkFinished(const std::string& path);
 
   // A text file's lines, split by the given rule. An implementation may keep what it read
   // until a file is changed through it or ForgetReads is called.

@@ -38,6 +38,9 @@ class ForwardingFiles : public Files {
   }
   std::string CanonicalPath(const std::string& path) override { return files_.CanonicalPath(path); }
   void ForgetReads() override { files_.ForgetReads(); }
+  bool IsReadOnly(const std::string& path) override { return files_.IsReadOnly(path); }
+  void MarkUnfinished(const std::string& path) override { files_.MarkUnfinished(path); }
+  void MarkFinished(const std::string& path) override { files_.MarkFinished(path); }
 
  protected:
   Files& Inner() { return files_; }

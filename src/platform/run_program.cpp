@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <thread>
 
+#include "platform/interrupt_handling.h"
+
 extern char** environ;
 
 namespace quorva {
@@ -86,7 +88,9 @@ std::optional<int> WaitUntil(pid_t child, Clock::time_point deadline) {
 
 std::optional<std::string> RunProgramOutput(const std::string& program,
                                             const std::vector<std::string>& arguments,
-                                            std::chrono::milliseconds timeout) {
+                                            std::chrono::milliseconds timeout, bool* timedOut) {
+  if (timedOut != nullptr)
+    *timedOut = false;
   int pipeEnds[2];
   if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
     return std::nullopt;
@@ -99,6 +103,22 @@ std::optional<std::string> RunProgramOutput(const std::string& program,
   posix_spawn_file_actions_adddup2(&actions, writeEnd.Get(), STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
+  // A group of its own, whole signals and default dispositions (this process ignores SIGPIPE,
+  // which a child would inherit).
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  for (const int signal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP})
+    sigaddset(&defaults, signal);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments)
@@ -107,10 +127,12 @@ std::optional<std::string> RunProgramOutput(const std::string& program,
 
   pid_t child = 0;
   const int spawned =
-      ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+      ::posix_spawnp(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
   if (spawned != 0)
     return std::nullopt;
+  SetWaitedProcessGroup(child);
   writeEnd.Close();
 
   const Clock::time_point deadline = Clock::now() + timeout;
@@ -118,12 +140,17 @@ std::optional<std::string> RunProgramOutput(const std::string& program,
   const bool closed = ReadUntilClosed(readEnd.Get(), deadline, output);
   const std::optional<int> status = closed ? WaitUntil(child, deadline) : std::nullopt;
   if (!status) {
-    ::kill(child, SIGKILL);
+    // What the program started may hold the pipe open after it: the whole group goes.
+    ::kill(-child, SIGKILL);
     int ignored = 0;
     while (::waitpid(child, &ignored, 0) < 0 && errno == EINTR) {
     }
+    SetWaitedProcessGroup(0);
+    if (timedOut != nullptr)
+      *timedOut = true;
     return std::nullopt;
   }
+  SetWaitedProcessGroup(0);
   if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
     return std::nullopt;
   return output;

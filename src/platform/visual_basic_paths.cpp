@@ -62,6 +62,8 @@ std::vector<std::string> VisualBasicPaths(Platform& platform,
   for (const std::size_t index : longOnes)
     asked.push_back(dosPaths[index]);
   const std::optional<std::vector<std::string>> shortForms = platform.shortNames->ShortForms(asked);
+  if (const std::string notice = platform.shortNames->TakeFailureNotice(); !notice.empty())
+    platform.dialogs.Message(notice);
   if (!shortForms || shortForms->size() != asked.size())
     return dosPaths;
   for (std::size_t i = 0; i < longOnes.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "platform/wine_short_path_names.h"
 
 #include <string_view>
+#include <utility>
 
 #include "platform/run_program.h"
 
@@ -42,7 +43,15 @@ std::optional<std::vector<std::string>> WineShortPathNames::ShortForms(
     std::vector<std::string> arguments = {"-s", "-0"};
     arguments.insert(arguments.end(), unknown.begin(), unknown.end());
     ++runs_;
-    const std::optional<std::string> output = RunProgramOutput(program_, arguments, timeout_);
+    bool timedOut = false;
+    const std::optional<std::string> output =
+        RunProgramOutput(program_, arguments, timeout_, &timedOut);
+    if (timedOut) {
+      const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeout_).count();
+      notice_ = program_ + " did not answer within " + std::to_string(seconds) +
+                (seconds == 1 ? " second" : " seconds") +
+                " and was stopped. The paths given to Visual Basic keep their long names.";
+    }
     const std::vector<std::string> answers =
         output ? SplitAtNul(*output) : std::vector<std::string>();
     if (answers.size() != unknown.size()) {
@@ -61,6 +70,10 @@ std::optional<std::vector<std::string>> WineShortPathNames::ShortForms(
   for (const std::string& path : dosPaths)
     forms.push_back(answered.at(path));
   return forms;
+}
+
+std::string WineShortPathNames::TakeFailureNotice() {
+  return std::exchange(notice_, std::string());
 }
 
 }  // namespace quorva

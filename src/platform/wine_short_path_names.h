@@ -22,6 +22,8 @@ class WineShortPathNames : public ShortPathNames {
   std::optional<std::vector<std::string>> ShortForms(
       const std::vector<std::string>& dosPaths) override;
 
+  std::string TakeFailureNotice() override;
+
   // How many times winepath was run.
   int Runs() const { return runs_; }
 
@@ -31,6 +33,7 @@ class WineShortPathNames : public ShortPathNames {
   std::map<std::string, std::string> known_;  // DOS path to its short form
   bool unavailable_ = false;                  // a run failed; no other is tried
   int runs_ = 0;
+  std::string notice_;  // why the last run gave nothing, until it is taken
 };
 
 }  // namespace quorva

@@ -12,9 +12,13 @@ namespace quorva::testing {
 
 class ScriptedShortNames : public ShortPathNames {
  public:
-  // With available false, no short forms can be had (as without Wine).
-  explicit ScriptedShortNames(std::map<std::string, std::string> table = {}, bool available = true)
-      : table_(std::move(table)), available_(available) {}
+  // With available false, no short forms can be had (as without Wine); notice is the failure
+  // told after each call.
+  explicit ScriptedShortNames(std::map<std::string, std::string> table = {}, bool available = true,
+                              std::string notice = {})
+      : table_(std::move(table)), available_(available), notice_(std::move(notice)) {}
+
+  std::string TakeFailureNotice() override { return notice_; }
 
   std::optional<std::vector<std::string>> ShortForms(
       const std::vector<std::string>& dosPaths) override {
@@ -34,6 +38,7 @@ class ScriptedShortNames : public ShortPathNames {
  private:
   std::map<std::string, std::string> table_;
   bool available_;
+  std::string notice_;
 };
 
 }  // namespace quorva::testing
