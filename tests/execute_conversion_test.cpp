@@ -205,15 +205,13 @@ TEST(ExecuteConversion, ReportsA3DFileThatCannotBeStartedAndGoesOn) {
   f.dir.Write("qv3d0.TMP/keep", "");
   f.Convert({});
   const auto& messages = f.t.dialogs.Messages();
-  ASSERT_EQ(messages.size(), 4u);
+  ASSERT_EQ(messages.size(), 3u);
   EXPECT_EQ(messages[0].text,
             "Path/File access error\n\r\n\rCannot create output file for 3D code\n\r\n\r" +
                 f.dir.Path() + "qv3d0.TMP");
   EXPECT_EQ(messages[1].text, "Code for 3D effects will not be created.");
-  // Finishing the routine is tried all the same, and fails the same way.
-  EXPECT_EQ(messages[2].text,
-            "Path/File access error\n\r\n\rCannot properly complete generation of 3D code file.");
-  EXPECT_EQ(messages[3].text, kNewProjectQuestion);
+  // No routine was started, so none is finished, and no second failure is told.
+  EXPECT_EQ(messages[2].text, kNewProjectQuestion);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "support/failing_files.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 
@@ -223,6 +225,21 @@ TEST_F(ThreeDTest, StartInAMissingDirectoryFailsAndNoFrameFollows) {
             "Path not found\n\r\n\rCannot create output file for 3D code\n\r\n\r" + dir.Path() +
                 "NOWHERE/qv3d0.TMP");
   EXPECT_FALSE(AddThreeDFrame(app, "Form1.", "Label1", "0", "0", "10", "10", true, 1, "1"));
+  EXPECT_EQ(Messages().size(), 1u);
+}
+
+// A head written in part is no routine: it is not left to be saved with the code.
+TEST_F(ThreeDTest, AHeadWrittenInPartIsRemoved) {
+  app.conversion.workFormFile = dir.Write("FORM1.TMP", "Sub Form_Load ()\r\n");
+  // The open, the read of the form for the routine's name, then the head's first write.
+  testing::FailingFiles failing(t.files, 3, FileError::DiskFull);
+  Platform platform{t.dialogs, failing, t.drives, t.programExit};
+  Application failingApp{platform, w};
+  failingApp.project.projectDir = dir.Path();
+  failingApp.conversion.workFormFile = app.conversion.workFormFile;
+  EXPECT_FALSE(StartThreeDFile(failingApp));
+  EXPECT_EQ(failing.FailedOperation().substr(0, 5), "Write");
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() + "qv3d0.TMP"));
   EXPECT_EQ(Messages().size(), 1u);
 }
 

@@ -87,6 +87,7 @@ bool StartThreeDFile(Application& app) {
   std::string& path = app.conversion.threeDFile;
   app.conversion.threeDFileStarted = false;
   path = StripLineBreaks(dir + MakeUniqueFileName(files, dir, "qv3d", ".TMP"));
+  files.MarkUnfinished(path);
   FileError error = FileError::None;
   if (files.FileExists(path))
     error = files.RemoveFile(path);
@@ -106,6 +107,9 @@ bool StartThreeDFile(Application& app) {
   }
   ShowFileError(app, error,
                 "Cannot create output file for 3D code" + std::string(LB) + std::string(LB) + path);
+  // A head written in part would be saved with the code as if it were a routine.
+  if (files.FileExists(path))
+    files.RemoveFile(path);
   return false;
 }
 

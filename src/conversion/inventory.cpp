@@ -123,6 +123,7 @@ void WriteArrayedControls(Application& app, std::size_t count, std::optional<For
       StripLineBreaks(dir + MakeUniqueFileName(files, dir, state.formPrefix, ".TMP"));
   const std::string& path = state.arrayedControlsFile;
   files.RemoveFile(path);  // a missing file is not an error
+  files.MarkUnfinished(path);
   FileResult<std::unique_ptr<OutputFile>> file = files.OpenOutput(path, WriteMode::Replace);
   if (!file.ok())
     EndForUnopenableFile(app.platform, file.error, kWriteFailure, path);

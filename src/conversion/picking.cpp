@@ -142,6 +142,7 @@ bool PickForm(Application& app, PickingDialogs& dialogs, SelectionLists& lists) 
   state.workFormFile =
       project.projectDir +
       MakeUniqueFileName(app.platform.files, project.projectDir, state.formPrefix, ".FRM");
+  app.platform.files.MarkUnfinished(state.workFormFile);
   if (const FileError error = app.platform.files.CopyFile(formPath, state.workFormFile);
       error != FileError::None) {
     messages.Message(

@@ -248,6 +248,7 @@ void ExecuteConversion(Application& app) {
   state.captionsFile =
       Trim(app.project.projectDir +
            MakeUniqueFileName(app.platform.files, app.project.projectDir, "Captions", ".TMP"));
+  app.platform.files.MarkUnfinished(state.captionsFile);
   state.paintRoutineName = MakeUniqueRoutineName(app.platform, "SUB QUORVA_PAINT",
                                                  app.project.projectDir + app.project.formFile)
                                .substr(4);
@@ -269,7 +270,9 @@ void ExecuteConversion(Application& app) {
     }
   }
 
-  FinishThreeDFile(app);
+  // A file that was never started has no routine to finish (and its failure was told).
+  if (state.threeDFileStarted)
+    FinishThreeDFile(app);
   if (state.dataControlCount > 0)
     SplitDataControlList(state);
   state.dataControlList.clear();

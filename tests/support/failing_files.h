@@ -55,6 +55,9 @@ class FailingFiles : public Files {
     return files_.SameFile(a, b);
   }
   std::string CanonicalPath(const std::string& path) override { return files_.CanonicalPath(path); }
+  bool IsReadOnly(const std::string& path) override { return files_.IsReadOnly(path); }
+  void MarkUnfinished(const std::string& path) override { files_.MarkUnfinished(path); }
+  void MarkFinished(const std::string& path) override { files_.MarkFinished(path); }
 
   // True when this operation is the one to fail.
   bool Fails(const std::string& operation) {
