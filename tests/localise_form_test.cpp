@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -156,15 +157,24 @@ TEST_F(LocaliseForm, EntryNamingTheProjectsOwnFileAsksNothingAndCopiesNothing) {
   EXPECT_EQ(dir.Read("VB/PROJ/FORM1.FRM"), "form one");
   EXPECT_EQ(dir.Read("VB/PROJ/PROJ.MAK"), "form1.frm\r\nMODULE1.BAS\r\n");
   ASSERT_EQ(test.dialogs.Messages().size(), 1u);  // the report, no question
-  EXPECT_NE(test.dialogs.Messages()[0].text.find("However, you chose to use the file"),
-            std::string::npos);
+  // Nothing was chosen: the report says what was done.
+  EXPECT_EQ(test.dialogs.Messages()[0].text,
+            "   The project file named ..\\proj\\form1.frm, which is the file " +
+                project.projectDir +
+                "FORM1.FRM in the project directory.\n\r\n\r   Quorva has updated your .MAK "
+                "file to name it form1.frm; no file was copied, and PROJ.BAK is a backup of your "
+                "original .MAK file.");
 }
 
-TEST_F(LocaliseForm, CancelledPromptEndsTheProgram) {
+TEST_F(LocaliseForm, CancelledPromptEndsTheProgramAndSaysWhy) {
   test.dialogs.QueueInput("");
   EXPECT_THROW(Localise("..\\MISSING\\FORM5.FRM"), ProgramEnd);
   EXPECT_EQ(test.dialogs.Prompts().size(), 1u);
   EXPECT_EQ(dir.Read("VB/PROJ/PROJ.MAK"), kProject);
+  ASSERT_EQ(test.dialogs.Messages().size(), 1u);
+  EXPECT_EQ(test.dialogs.Messages()[0].text,
+            "Quorva needs to know where ..\\MISSING\\FORM5.FRM is, and what it is called,\n\rto "
+            "bring it into the project directory. No answer was given, so Quorva ends now.");
 }
 
 TEST_F(LocaliseForm, FailedCopyShowsTheManualProcedure) {
@@ -293,8 +303,9 @@ TEST(LocaliseFormThroughADriveLink, AnEntryOnDriveCNamingTheProjectsOwnFormKeeps
   EXPECT_EQ(dir.Read("prefix/drive_c/VB/PROJ/FORM1.FRM"), "form one");
   EXPECT_EQ(dir.Read("prefix/drive_c/VB/PROJ/PROJ.MAK"), "FORM1.FRM\r\nMODULE1.BAS\r\n");
   ASSERT_EQ(t.dialogs.Messages().size(), 1u);
-  EXPECT_NE(t.dialogs.Messages()[0].text.find("However, you chose to use the file"),
-            std::string::npos);
+  EXPECT_TRUE(t.dialogs.Messages()[0].text.starts_with(
+      "   The project file named C:\\VB\\PROJ\\FORM1.FRM, which is the file "))
+      << t.dialogs.Messages()[0].text;
 }
 
 // The files of the project directory, by name.
@@ -303,6 +314,106 @@ std::map<std::string, std::string> Files(const std::string& dir) {
   for (const auto& entry : fs::directory_iterator(dir))
     files[entry.path().filename().string()] = TempDir::ReadPath(entry.path().string());
   return files;
+}
+
+// A data file of the copy's name in the project directory is never written over: the copy's
+// data file takes a free name, and the copy's property lines name it.
+TEST(LocaliseFormDataFiles, ATakenDataFileNameGivesTheCopyAFreeOne) {
+  const std::string sharedForm =
+      "VERSION 2.00\r\nBegin Form Form2\r\n   Icon            =   FORM2.FRX:0000\r\nEnd\r\n";
+  const std::string otherForm =
+      "VERSION 2.00\r\nBegin Form Other\r\n   Icon = FORM2.FRX:0000\r\nEnd\r\n";
+  const auto renamed = [&](const std::string& name) {
+    return "VERSION 2.00\r\nBegin Form Form2\r\n   Icon            =   " + name +
+           ":0000\r\nEnd\r\n";
+  };
+  const struct Case {
+    const char* title;
+    std::string project;
+    std::map<std::string, std::string> there;  // files in the project directory beforehand
+    std::optional<Answer> answer;              // to the overwrite question, when it comes
+    std::string name;                          // the copy's name
+    std::string dataName;                      // its data file's
+  } cases[] = {
+      // Another form of the project uses FORM2.FRX: the copy's pictures go to FORM20.FRX.
+      {"data file of another form",
+       "OTHER.FRM\r\n..\\A\\FORM2.FRM\r\n",
+       {{"OTHER.FRM", otherForm}, {"FORM2.FRX", "other's pictures"}},
+       std::nullopt,
+       "FORM2.FRM",
+       "FORM20.FRX"},
+      // The copy under a free name finds an orphan data file of that name.
+      {"orphan of the free name",
+       "FORM2.FRM\r\n..\\A\\FORM2.FRM\r\n",
+       {{"FORM2.FRM", otherForm}, {"FORM2.FRX", "own pictures"}, {"FORM20.FRX", "orphan"}},
+       std::nullopt,
+       "FORM20.FRM",
+       "FORM200.FRX"},
+      // Yes overwrites the form the user agreed to lose, never a data file.
+      {"overwriting the form",
+       "..\\A\\FORM2.FRM\r\n",
+       {{"FORM2.FRM", "old form"}, {"FORM2.FRX", "old pictures"}},
+       Answer::Yes,
+       "FORM2.FRM",
+       "FORM20.FRX"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    TempDir dir;
+    dir.Write("P/PROJ.MAK", c.project);
+    for (const auto& [name, bytes] : c.there)
+      dir.Write("P/" + name, bytes);
+    dir.Write("A/FORM2.FRM", sharedForm);
+    dir.Write("A/FORM2.FRX", "shared pictures");
+    TestPlatform t;
+    if (c.answer)
+      t.dialogs.QueueAnswer(*c.answer);
+    const ProjectContext p = ProjectIn(dir.Path() + "P/");
+
+    EXPECT_EQ(LocaliseFormEntry(t.platform, p, "..\\A\\FORM2.FRM"), c.name);
+
+    std::map<std::string, std::string> after = Files(dir.Path() + "P/");
+    for (const auto& [name, bytes] : c.there) {
+      if (name != c.name) {
+        EXPECT_EQ(after[name], bytes) << name;
+      }
+    }
+    EXPECT_EQ(after[c.name], renamed(c.dataName));
+    EXPECT_EQ(after[c.dataName], "shared pictures");
+    EXPECT_EQ(dir.Read("A/FORM2.FRM"), sharedForm);
+    EXPECT_EQ(dir.Read("A/FORM2.FRX"), "shared pictures");
+  }
+}
+
+TEST(LocaliseFormReadOnly, AReadOnlyProjectFileIsRefusedWithNothingChanged) {
+  for (const bool readOnlyForm : {false, true}) {
+    SCOPED_TRACE(readOnlyForm ? "read-only form to overwrite" : "read-only project file");
+    TempDir dir;
+    const std::string project = "..\\A\\FORM2.FRM\r\n";
+    const std::string mak = dir.Write("P/PROJ.MAK", project);
+    dir.Write("A/FORM2.FRM", kSharedForm);
+    TestPlatform t;
+    std::string refused = mak;
+    if (readOnlyForm) {
+      refused = dir.Write("P/FORM2.FRM", "old form");
+      t.dialogs.QueueAnswer(Answer::Yes);
+    }
+    fs::permissions(refused,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::map<std::string, std::string> before = Files(dir.Path() + "P/");
+    const ProjectContext p = ProjectIn(dir.Path() + "P/");
+
+    EXPECT_THROW(LocaliseFormEntry(t.platform, p, "..\\A\\FORM2.FRM"), ProgramEnd);
+
+    EXPECT_EQ(Files(dir.Path() + "P/"), before);
+    ASSERT_FALSE(t.dialogs.Messages().empty());
+    EXPECT_EQ(t.dialogs.Messages().back().text,
+              "Permission denied\n\r\n\r" + refused +
+                  " is read-only, so Quorva leaves it as it is.\n\r\n\rMake it writable, then try "
+                  "again.");
+    EXPECT_EQ(fs::status(refused).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  }
 }
 
 // Copying a form (with its data file) into the project directory, fresh or over the files
@@ -341,9 +452,20 @@ TEST(LocaliseFormFailures, EveryFileOperationFailingInTurn) {
 
       std::map<std::string, std::string> after = Files(dir.Path() + "VB/PROJ/");
       const std::set<std::string> formNow = {replacing ? oldForm : "", kSharedForm};
-      const std::set<std::string> dataNow = {replacing ? oldData : "", newData};
       EXPECT_TRUE(formNow.contains(after["FORM2.FRM"])) << after["FORM2.FRM"];
-      EXPECT_TRUE(dataNow.contains(after["FORM2.FRX"])) << after["FORM2.FRX"];
+      // No data file is written over: a taken name gives the copy's data file a free one.
+      const std::string copiedData = replacing ? "FORM20.FRX" : "FORM2.FRX";
+      if (replacing) {
+        EXPECT_EQ(after["FORM2.FRX"], oldData);
+      }
+      EXPECT_TRUE(after[copiedData].empty() || after[copiedData] == newData);
+      // Failing before the project file is edited, the copy leaves nothing: the data file
+      // put in place first is taken away when the form cannot follow.
+      const std::string& failed = files.FailedOperation();
+      if (ended && failed.find("PROJ") == std::string::npos && !failed.starts_with("RemoveFile")) {
+        EXPECT_EQ(after[copiedData], "") << "left behind: " << copiedData;
+        EXPECT_EQ(after["FORM2.FRM"], replacing ? oldForm : "");
+      }
       EXPECT_EQ(after["FORM1.FRM"], "form one");
       EXPECT_EQ(dir.Read("VB/shared/form2.frm"), kSharedForm);
       EXPECT_EQ(dir.Read("VB/shared/form2.frx"), newData);
@@ -360,7 +482,7 @@ TEST(LocaliseFormFailures, EveryFileOperationFailingInTurn) {
         EXPECT_TRUE(reported);
       } else {
         EXPECT_EQ(after["FORM2.FRM"], kSharedForm);
-        EXPECT_EQ(after["FORM2.FRX"], newData);
+        EXPECT_EQ(after[copiedData], newData);
         EXPECT_EQ(after["PROJ.MAK"], kRewritten);
       }
     };

@@ -144,5 +144,29 @@ TEST(ProjectEdit, ReadOnlyDirectoryLeavesTheProjectFileAsItWas) {
   EXPECT_EQ(test.dialogs.Messages()[0].text, std::string("Permission denied") + kFailure);
 }
 
+TEST(ProjectEdit, AReadOnlyProjectFileIsRefusedAndTheNewOneKeepsTheOldPermissions) {
+  TempDir dir;
+  TestPlatform test;
+  const std::string path = dir.Write("PROJ.MAK", "FORM1.FRM\r\n");
+  ::chmod(path.c_str(), 0444);
+  EXPECT_EQ(ReplaceProjectLine(test.platform, dir.Path(), "PROJ.MAK", "FORM1.FRM", "FORM2.FRM"),
+            "");
+  EXPECT_EQ(dir.Read("PROJ.MAK"), "FORM1.FRM\r\n");
+  EXPECT_EQ(FilesIn(dir.Path()), Names{"PROJ.MAK"});
+  ASSERT_EQ(test.dialogs.Messages().size(), 1u);
+  EXPECT_EQ(test.dialogs.Messages()[0].text,
+            "Permission denied\n\r\n\r" + path +
+                " is read-only, so Quorva leaves it as it is.\n\r\n\rMake it writable, then try "
+                "again.");
+
+  // A writable project file is replaced by one with its own permission bits.
+  ::chmod(path.c_str(), 0640);
+  EXPECT_EQ(InsertProjectLine(test.platform, dir.Path(), "PROJ.MAK", "quorvapi.bas"), "PROJ.BAK");
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(dir.Read("PROJ.MAK"), "quorvapi.bas\r\nFORM1.FRM\r\n");
+}
+
 }  // namespace
 }  // namespace quorva

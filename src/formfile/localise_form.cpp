@@ -41,12 +41,6 @@ std::string_view FileNameOf(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-// The bytes of a form to be copied and of its data file, when it has one.
-struct FormCopy {
-  std::string form;
-  std::optional<std::string> dataFile;
-};
-
 // True when a line of the project file other than the entry itself names the file at path:
 // the file in the project directory is another of the project's forms.
 bool ListedByAnotherEntry(Platform& platform, const ProjectContext& project, std::string_view entry,
@@ -137,112 +131,181 @@ Answer AskAboutExistingFile(Dialogs& dialogs, const std::string& source,
   EndProgram(platform.programExit);
 }
 
-// Puts the form, and its data file when it has one, into the project directory under
-// bareName, each by way of a temporary file; FileError::None when both are in place. The form
-// goes first: whatever fails, the destination form is the old file or the whole copy.
-FileError PutCopyInPlace(Files& files, const ProjectContext& project, const std::string& bareName,
-                         const FormCopy& copy) {
-  StagedFile form(files, project.projectDir, project.projectDir + bareName);
-  if (const FileError error = form.Write(copy.form); error != FileError::None)
+// The copy's data file in the project directory: the form's name with its last letter made X,
+// or a free name when a file has that name already (no data file is ever written over).
+std::string DataFileNameForCopy(Files& files, const ProjectContext& project,
+                                const std::string& bareName, const std::string& dataSource) {
+  const std::string wanted = DataFileName(bareName);
+  const std::string path = project.projectDir + wanted;
+  if (!files.FileExists(path) || files.SameFile(path, dataSource))
+    return wanted;
+  return MakeUniqueFileName(files, project.projectDir, wanted, ".FRX");
+}
+
+[[noreturn]] void EndForCancelledPath(Platform& platform, std::string_view entry) {
+  platform.dialogs.Message(JoinLines({
+      "Quorva needs to know where " + std::string(entry) + " is, and what it is called,",
+      "to bring it into the project directory. No answer was given, so Quorva ends now.",
+  }));
+  EndProgram(platform.programExit);
+}
+
+[[noreturn]] void EndForReadOnlyFile(Platform& platform, const std::string& path) {
+  platform.dialogs.Message(ReadOnlyFileMessage(platform.files.ActualPath(path)));
+  EndProgram(platform.programExit);
+}
+
+// Puts the copy's data file and then the form into the project directory, each by way of a
+// temporary file; FileError::None when both are in place. The data file's name is free, so
+// that putting it in place changes nothing of the project's; should the form then fail, it is
+// taken away again, and the project is as it was.
+FileError PutCopyInPlace(Files& files, const ProjectContext& project,
+                         const FormLocalisation& plan) {
+  StagedFile form(files, project.projectDir, plan.destination);
+  if (const FileError error = form.Write(plan.form); error != FileError::None)
     return error;
   std::optional<StagedFile> dataFile;
-  if (copy.dataFile) {
-    dataFile.emplace(files, project.projectDir, project.projectDir + DataFileName(bareName));
-    if (const FileError error = dataFile->Write(*copy.dataFile); error != FileError::None)
+  const std::string dataPath = project.projectDir + plan.dataFileName;
+  if (plan.dataFile) {
+    dataFile.emplace(files, project.projectDir, dataPath);
+    if (const FileError error = dataFile->Write(*plan.dataFile); error != FileError::None)
+      return error;
+    if (const FileError error = dataFile->Commit(); error != FileError::None)
       return error;
   }
-  if (const FileError error = form.Commit(); error != FileError::None)
-    return error;
-  return dataFile ? dataFile->Commit() : FileError::None;
+  const FileError error = form.Commit();
+  if (error != FileError::None && plan.dataFile)
+    files.RemoveFile(dataPath);
+  return error;
 }
 
 }  // namespace
 
-std::string LocaliseFormEntry(Platform& platform, const ProjectContext& project,
-                              std::string_view entry) {
+FormLocalisation PlanFormLocalisation(Platform& platform, const ProjectContext& project,
+                                      std::string_view entry) {
+  FormLocalisation plan;
+  plan.entry = std::string(entry);
   const PathMode mode = ClassifyEntry(entry);
-  if (mode == PathMode::SameAsProj)
-    return std::string(entry);
+  if (mode == PathMode::SameAsProj) {
+    plan.inPlace = true;
+    plan.bareName = plan.entry;
+    plan.destination = project.projectDir + Trim(entry);
+    return plan;
+  }
 
   const std::optional<ResolvedEntry> resolved =
       ResolveEntrySource(platform, entry, mode, project, EntryPurpose::LocaliseForm);
   if (!resolved)
-    EndProgram(platform.programExit);
-  const std::string& source = resolved->sourcePath;
-  std::string bareName = Trim(resolved->bareName);
-  std::string destination = Trim(project.projectDir + bareName);
+    EndForCancelledPath(platform, Trim(entry));
   Files& files = platform.files;
+  plan.source = resolved->sourcePath;
+  plan.bareName = Trim(resolved->bareName);
+  plan.destination = Trim(project.projectDir + plan.bareName);
   const auto fail = [&](FileError error) {
-    EndForFailedCopy(platform, error, source, destination, project.projectPath);
+    EndForFailedCopy(platform, error, plan.source, plan.destination, project.projectPath);
   };
+  // The project file is rewritten in every case: one that may not be changed stops it all
+  // before anything is.
+  if (files.IsReadOnly(project.projectPath))
+    EndForReadOnlyFile(platform, project.projectPath);
 
   // The entry may reach the project directory's own file by another path (a drive's link, a
   // roundabout "..\"): that file is the form already.
-  bool useExisting = files.SameFile(source, destination);
-  FormCopy copy;
-  if (!useExisting) {
-    // Everything to be copied is read before anything is asked or changed.
-    FileResult<std::string> form = files.ReadFile(source);
-    if (!form.ok())
-      fail(form.error);
-    copy.form = std::move(form.value);
-    if (const std::string dataSource = DataFileName(source);
-        UCase(Right(source, 4)) == ".FRM" && files.FileExists(dataSource)) {
-      FileResult<std::string> data = files.ReadFile(dataSource);
-      if (!data.ok())
-        fail(data.error);
-      copy.dataFile = std::move(data.value);
-    }
+  plan.sameFile = files.SameFile(plan.source, plan.destination);
+  if (plan.sameFile)
+    return plan;
+  // Everything to be copied is read before anything is asked or changed.
+  FileResult<std::string> form = files.ReadFile(plan.source);
+  if (!form.ok())
+    fail(form.error);
+  plan.form = std::move(form.value);
+  const std::string dataSource = DataFileName(plan.source);
+  if (UCase(Right(plan.source, 4)) == ".FRM" && files.FileExists(dataSource)) {
+    FileResult<std::string> data = files.ReadFile(dataSource);
+    if (!data.ok())
+      fail(data.error);
+    plan.dataFile = std::move(data.value);
   }
-  if (!useExisting && files.FileExists(destination)) {
+
+  if (files.FileExists(plan.destination)) {
     FileError error = FileError::None;
-    if (ListedByAnotherEntry(platform, project, entry, destination, error)) {
-      // Another of the project's forms has the name: the copy takes a free one, and its
-      // property lines name its own data file.
-      const std::string freeName = MakeUniqueFileName(files, project.projectDir, bareName, ".FRM");
+    if (ListedByAnotherEntry(platform, project, entry, plan.destination, error)) {
+      // Another of the project's forms has the name: the copy takes a free one.
+      const std::string freeName =
+          MakeUniqueFileName(files, project.projectDir, plan.bareName, ".FRM");
       if (freeName.empty())
         fail(FileError::FileAlreadyExists);
-      if (copy.dataFile) {
-        copy.form = RenameDataFileReferences(copy.form, DataFileName(FileNameOf(source)),
-                                             DataFileName(freeName));
-      }
-      bareName = freeName;
-      destination = project.projectDir + bareName;
+      plan.bareName = freeName;
+      plan.destination = project.projectDir + plan.bareName;
     } else if (error != FileError::None) {
       fail(error);
     } else {
-      switch (AskAboutExistingFile(platform.dialogs, source, destination)) {
+      switch (AskAboutExistingFile(platform.dialogs, plan.source, plan.destination)) {
         case Answer::Yes:
+          if (files.IsReadOnly(plan.destination))
+            EndForReadOnlyFile(platform, plan.destination);
           break;
         case Answer::No:
-          useExisting = true;
-          break;
+          plan.keepExisting = true;
+          plan.form.clear();
+          plan.dataFile.reset();
+          return plan;
         default:
           EndProgram(platform.programExit);
       }
     }
   }
-  if (!useExisting) {
-    if (const FileError error = PutCopyInPlace(files, project, bareName, copy);
-        error != FileError::None)
-      fail(error);
+  if (plan.dataFile) {
+    plan.dataFileName = DataFileNameForCopy(files, project, plan.bareName, dataSource);
+    if (plan.dataFileName.empty())
+      fail(FileError::FileAlreadyExists);
+    // The copy's property lines name its own data file, so that no form loses its pictures.
+    const std::string sourceDataName = DataFileName(FileNameOf(plan.source));
+    if (!EqualsIgnoreCase(plan.dataFileName, sourceDataName))
+      plan.form = RenameDataFileReferences(plan.form, sourceDataName, plan.dataFileName);
+  }
+  return plan;
+}
+
+std::string ApplyFormLocalisation(Platform& platform, const ProjectContext& project,
+                                  const FormLocalisation& plan) {
+  if (plan.inPlace)
+    return plan.entry;
+  Files& files = platform.files;
+  if (plan.Copies()) {
+    if (const FileError error = PutCopyInPlace(files, project, plan); error != FileError::None)
+      EndForFailedCopy(platform, error, plan.source, plan.destination, project.projectPath);
   }
 
-  const std::string backup =
-      ReplaceProjectLine(platform, project.projectDir, project.projectFile, entry, bareName);
+  const std::string backup = ReplaceProjectLine(platform, project.projectDir, project.projectFile,
+                                                plan.entry, plan.bareName);
   if (backup.empty())
-    EndForFailedUpdate(platform, source, destination, project.projectPath);
+    EndForFailedUpdate(platform, plan.source, plan.destination, project.projectPath);
+  // The copy is part of the project now.
+  if (plan.Copies()) {
+    files.MarkFinished(plan.destination);
+    if (plan.dataFile)
+      files.MarkFinished(project.projectDir + plan.dataFileName);
+  }
 
   const std::string_view elsewhere =
       "   The file you selected was located in a different directory than your project.";
-  if (useExisting) {
+  if (plan.sameFile) {
+    platform.dialogs.Message(JoinLines({
+        "   The project file named " + Trim(plan.entry) + ", which is the file " +
+            files.ActualPath(plan.destination) + " in the project directory.",
+        "",
+        "   Quorva has updated your .MAK file to name it " + plan.bareName +
+            "; no file was copied, and " + backup + " is a backup of your original .MAK file.",
+    }));
+  } else if (plan.keepExisting) {
     platform.dialogs.Message(JoinLines({
         elsewhere,
         "",
         "   However, you chose to use the file located in the project directory instead."
         "Quorva has updated your .MAK file.",
         "",
-        source + " still exists in it's directory, and " + backup +
+        plan.source + " still exists in it's directory, and " + backup +
             " is a backup of your original .MAK file.",
     }));
   } else {
@@ -256,7 +319,12 @@ std::string LocaliseFormEntry(Platform& platform, const ProjectContext& project,
             " is a backup of your original .MAK file.",
     }));
   }
-  return bareName;
+  return Trim(plan.bareName);
+}
+
+std::string LocaliseFormEntry(Platform& platform, const ProjectContext& project,
+                              std::string_view entry) {
+  return ApplyFormLocalisation(platform, project, PlanFormLocalisation(platform, project, entry));
 }
 
 }  // namespace quorva

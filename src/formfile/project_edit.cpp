@@ -54,6 +54,10 @@ std::string EditProjectFile(Platform& platform, std::string_view directoryArg,
   const std::size_t dot = projectFile.find('.');
   if (dot == std::string::npos || !files.FileExists(projectPath))
     return {};
+  if (files.IsReadOnly(projectPath)) {
+    platform.dialogs.Message(ReadOnlyFileMessage(files.ActualPath(projectPath)));
+    return {};
+  }
 
   std::string backup = Trim(projectFile.substr(0, dot + 1) + "BAK");
   if (files.FileExists(directory + backup))
@@ -61,6 +65,8 @@ std::string EditProjectFile(Platform& platform, std::string_view directoryArg,
   if (backup.empty())
     return Failed(platform, FileError::FileAlreadyExists);
   const std::string backupPath = directory + backup;
+  // Until the edit is done, the backup and the new text are unfinished files of the run.
+  files.MarkUnfinished(backupPath);
   if (const FileError error = files.CopyFile(projectPath, backupPath); error != FileError::None)
     return Failed(platform, error);
 
@@ -76,6 +82,7 @@ std::string EditProjectFile(Platform& platform, std::string_view directoryArg,
   if (temporary.empty())
     return undo(FileError::FileAlreadyExists);
   const std::string temporaryPath = directory + temporary;
+  files.MarkUnfinished(temporaryPath);
   bool created = false;
   FileError error = WriteLines(files, temporaryPath, rewrite(original.value.AllLines()), created);
   if (error == FileError::None)
@@ -85,10 +92,17 @@ std::string EditProjectFile(Platform& platform, std::string_view directoryArg,
       files.RemoveFile(temporaryPath);
     return undo(error);
   }
+  files.MarkFinished(backupPath);
   return backup;
 }
 
 }  // namespace
+
+std::string ReadOnlyFileMessage(const std::string& path) {
+  return std::string(ErrorText(FileError::PermissionDenied)) + std::string(LB) + std::string(LB) +
+         path + " is read-only, so Quorva leaves it as it is." + std::string(LB) + std::string(LB) +
+         "Make it writable, then try again.";
+}
 
 std::string InsertProjectLine(Platform& platform, std::string_view directory,
                               std::string_view projectFile, std::string_view newLine) {

@@ -10,7 +10,8 @@ namespace quorva {
 
 // Makes newLine the first line of the project file projectFile (a bare name) in directory (a
 // native directory). Returns the bare name of the backup left in directory; empty when there is
-// nothing to edit, or after a message when the edit failed (the project file is then as it was).
+// nothing to edit, or after a message when the edit failed or the project file is read-only
+// (the project file is then as it was). The new project file keeps the old one's permissions.
 std::string InsertProjectLine(Platform& platform, std::string_view directory,
                               std::string_view projectFile, std::string_view newLine);
 
@@ -19,5 +20,9 @@ std::string InsertProjectLine(Platform& platform, std::string_view directory,
 std::string ReplaceProjectLine(Platform& platform, std::string_view directory,
                                std::string_view projectFile, std::string_view oldLine,
                                std::string_view newLine);
+
+// The message that refuses to change a read-only file, which it names: DOS and Visual Basic
+// would refuse to write it too (a file a source-control tool checked in read-only, say).
+std::string ReadOnlyFileMessage(const std::string& path);
 
 }  // namespace quorva

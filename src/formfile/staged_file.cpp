@@ -33,6 +33,8 @@ FileError StagedFile::Write(std::string_view bytes) {
   if (name.empty())
     return FileError::FileAlreadyExists;
   const std::string path = directory_ + name;
+  // Unfinished until it is in place; renamed to a new name, it stays so until its caller says.
+  files_.MarkUnfinished(path);
   FileResult<std::unique_ptr<OutputFile>> output = files_.OpenOutput(path, WriteMode::Replace);
   if (!output.ok())
     return output.error;
