@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -57,6 +58,12 @@ std::map<std::string, std::string> Snapshot(const std::string& dir) {
     }
   }
   return files;
+}
+
+// The DOS path Visual Basic is given for a native path when no Wine prefix maps a drive.
+std::string OnDriveZ(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return "Z:" + path;
 }
 
 struct BatchRun {
@@ -167,9 +174,11 @@ TEST(Batch, CreatesTheNewProjectBesideTheOriginal) {
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find(kQuestion + "-> Yes\n\n"), std::string::npos);
   // No Visual Basic was named, so the user is told what to load.
-  EXPECT_NE(run.err.find("The new project: " + project.dir.Path() +
-                         "TINY0.MAK is what you need to load."),
-            std::string::npos);
+  EXPECT_NE(run.err.find("The new project: " + project.dir.Path() + "TINY0.MAK (" +
+                         OnDriveZ(project.dir.Path() + "TINY0.MAK") +
+                         " in Visual Basic) is what you need to load."),
+            std::string::npos)
+      << run.err;
   std::map<std::string, std::string> after = Snapshot(project.dir.Path());
   for (const auto& [name, bytes] : project.before)
     EXPECT_EQ(after[name], bytes) << name;
@@ -280,7 +289,7 @@ TEST(Batch, SaveCodeCases) {
        0,
        "",
        {"-> Yes", "These caption functions have been saved to", "this file.",
-        "The new project: @P/TINY0.MAK is what you need to load."},
+        "The new project: @P/TINY0.MAK (%P\\TINY0.MAK in Visual Basic) is what you need to load."},
        true,
        true},
       {"a full disk",
@@ -314,10 +323,12 @@ TEST(Batch, SaveCodeCases) {
     SCOPED_TRACE(c.title);
     ProjectWithFiles project;
     const std::string root = project.dir.Path();
-    // "@" in an expected line stands for the temporary directory.
+    // "@" in an expected line stands for the temporary directory, "%" for its DOS path.
     const auto at = [&](std::string text) {
       if (const std::size_t mark = text.find('@'); mark != std::string::npos)
         text.replace(mark, 1, root);
+      if (const std::size_t mark = text.find('%'); mark != std::string::npos)
+        text.replace(mark, 1, OnDriveZ(root));
       return text;
     };
     const std::string saveTo = c.saveTo.starts_with("/") ? c.saveTo : root + c.saveTo;
@@ -450,7 +461,8 @@ TEST(Batch, ListsTheLinesLeftToReworkAfterTheNewProjectsMessages) {
     std::string messages = run.err.substr(0, run.err.size() - c.listing.size());
     while (messages.ends_with('\n'))
       messages.pop_back();
-    EXPECT_TRUE(messages.ends_with("TINY0.MAK is what you need to load.")) << run.err;
+    EXPECT_TRUE(messages.ends_with("TINY0.MAK in Visual Basic) is what you need to load."))
+        << run.err;
   }
 }
 

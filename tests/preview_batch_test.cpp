@@ -90,9 +90,10 @@ TEST(PreviewBatch, NeverWritesOverAFileThatIsNotAPicture) {
       SmallForm({}, {Block("Line Line1", {"X1 = 120", "X2 = 960", "Y1 = 600", "Y2 = 600"})}));
   const std::string form = project.dir.Read("FORM1.FRM");
   const Outcome run = project.Convert("--preview '" + project.dir.Path() + "FORM1.FRM'");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("FORM1.FRM exists and is not a PNG picture; the preview does not "
-                         "replace it\n"),
+  // Refused with the other arguments, before anything is done.
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("quorva-convert: --preview would write over " + project.dir.Path() +
+                         "FORM1.FRM, which is not a PNG picture\n"),
             std::string::npos)
       << run.err;
   EXPECT_EQ(project.dir.Read("FORM1.FRM"), form);

@@ -84,5 +84,26 @@ TEST(MakeUniqueFileName, EmptyWhenAllCandidatesExist) {
   EXPECT_EQ(MakeUniqueFileName(files, dir.Path(), "AB.FRM", ".FRM"), "");
 }
 
+TEST(IsUniqueFileNameCandidate, TheNamesMakeUniqueFileNameMayGive) {
+  const struct {
+    const char* fileName;
+    const char* name;
+    const char* extension;
+    bool candidate;
+  } cases[] = {
+      {"Caption0.TMP", "Captions", ".TMP", true},  {"caption9.tmp", "Captions", ".TMP", true},
+      {"Captio00.TMP", "Captions", ".TMP", true},  {"Capti999.TMP", "Captions", ".TMP", true},
+      {"Captions.TMP", "Captions", ".TMP", false}, {"Caption.TMP", "Captions", ".TMP", false},
+      {"Captio0.TMP", "Captions", ".TMP", false},  {"CaptionA.TMP", "Captions", ".TMP", false},
+      {"Caption0.BAS", "Captions", ".TMP", false}, {"FORM10.FRM", "FORM1.FRM", ".FRM", true},
+      {"FORM123.FRM", "FORM1.FRM", ".FRM", true},  {"FORM12345.FRM", "FORM1.FRM", ".FRM", false},
+      {"AB000.FRM", "AB.FRM", ".FRM", true},       {"qv3d0.TMP", "qv3d", ".TMP", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsUniqueFileNameCandidate(c.fileName, c.name, c.extension), c.candidate)
+        << c.fileName << " for " << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace quorva

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "basic/text.h"
 #include "batch/batch_desktop.h"
 #include "batch/batch_dialogs.h"
 #include "batch/batch_options.h"
 #include "batch/save_target.h"
+#include "conversion/inventory.h"
 #include "conversion/picking.h"
+#include "formfile/project_entries.h"
+#include "formfile/text_form.h"
 #include "host/visual_basic_control.h"
 #include "output/save_code.h"
 #include "pipeline/execute_conversion.h"
@@ -30,10 +34,15 @@ struct UsageError {
   std::string message;
 };
 
-// The picking dialogs, answered from the command line.
+// The picking dialogs, answered from the command line. check sees how the chosen form comes
+// into the project directory before any file changes.
 class BatchPicking : public PickingDialogs {
  public:
-  BatchPicking(Application& app, const BatchOptions& options) : app_(app), options_(options) {}
+  BatchPicking(Application& app, const BatchOptions& options,
+               std::function<void(const FormLocalisation&)> check)
+      : app_(app), options_(options), check_(std::move(check)) {}
+
+  void BeforeChanges(const FormLocalisation& plan) override { check_(plan); }
 
   std::optional<ChosenProject> ChooseProject() override {
     const std::filesystem::path path = std::filesystem::absolute(options_.project);
@@ -75,6 +84,7 @@ class BatchPicking : public PickingDialogs {
  private:
   Application& app_;
   const BatchOptions& options_;
+  std::function<void(const FormLocalisation&)> check_;
 };
 
 // The Save dialog, answered with the file named on the command line; standard error tells
@@ -126,22 +136,18 @@ class BatchSteps {
   // Runs the steps; false when one did not succeed.
   bool Run() {
     SelectionLists lists;
-    BatchPicking picking(app_, options_);
+    BatchPicking picking(app_, options_,
+                         [this](const FormLocalisation& plan) { CheckArguments(plan); });
     if (!PickProject(app_, picking, lists))
       return false;
-    RefuseSavingOverTheProject();
     if (options_.list && !options_.form) {
       PrintLines(out_, app_.conversion.formList);
       return true;
     }
+    if (options_.list)
+      return ListControls(picking);
     if (!PickForm(app_, picking, lists))
       return false;
-    // The chosen form may have been brought into the project directory under a new name.
-    RefuseSavingOverTheProject();
-    if (options_.list) {
-      PrintLines(out_, app_.conversion.offeredControls);
-      return true;
-    }
     if (!PickControls(app_, picking, lists)) {
       app_.platform.dialogs.Message("The form offers no control to convert.");
       return false;
@@ -177,12 +183,57 @@ class BatchSteps {
     return *codeSaved_;
   }
 
-  // The batch cannot ask before it writes over a file: one of the project's own is refused.
-  void RefuseSavingOverTheProject() {
-    if (!options_.saveCode)
-      return;
-    if (const std::optional<std::string> file = ProjectFileAt(app_, *options_.saveCode))
-      throw UsageError{"--save-code would write over the project's file " + *file};
+  // Every argument is checked before the first file changes: the controls asked for against
+  // the form where it lies, and the save path against the project as it will be (the batch
+  // cannot ask before it writes over a file, so one of the project's own is refused).
+  void CheckArguments(const FormLocalisation& plan) {
+    if (options_.controls && *options_.controls != "all") {
+      const std::string form = plan.Copies() ? plan.source : plan.destination;
+      const std::vector<std::string> offered = app_.platform.files.FileExists(form)
+                                                   ? ListConvertibleControls(app_, form)
+                                                   : std::vector<std::string>();
+      for (const std::string& entry : SplitControlList(*options_.controls)) {
+        if (std::find(offered.begin(), offered.end(), entry) == offered.end())
+          throw UsageError{"the form offers no control \"" + entry + "\""};
+      }
+    }
+    if (options_.saveCode) {
+      if (const std::optional<std::string> file = ProjectFileAt(app_, plan, *options_.saveCode))
+        throw UsageError{"--save-code would write over the project's file " + *file};
+    }
+    if (options_.preview && !previewqt::IsReplaceablePreviewTarget(*options_.preview)) {
+      throw UsageError{"--preview would write over " +
+                       std::filesystem::absolute(*options_.preview).string() +
+                       ", which is not a PNG picture"};
+    }
+  }
+
+  // --list with --form: the controls of the form where it lies; nothing is copied, asked for
+  // or changed.
+  bool ListControls(PickingDialogs& picking) {
+    const ProjectContext& project = app_.project;
+    const std::string entry = picking.ChooseForm(app_.conversion.formList);
+    const PathMode mode = ClassifyEntry(entry);
+    std::string path = project.projectDir + Trim(entry);
+    if (mode != PathMode::SameAsProj) {
+      const std::optional<ResolvedEntry> resolved =
+          ResolveEntrySource(app_.platform, entry, mode, project, EntryPurpose::LocaliseForm);
+      if (!resolved) {
+        app_.platform.dialogs.Message("The form " + Trim(entry) +
+                                      " cannot be found, so its controls cannot be listed.");
+        return false;
+      }
+      path = resolved->sourcePath;
+    }
+    if (!app_.platform.files.FileExists(path)) {
+      app_.platform.dialogs.Message("Can't find " + path + ".");
+      return false;
+    }
+    const std::size_t slash = path.rfind('/');
+    if (!IsTextForm(app_.platform, path.substr(0, slash + 1), path.substr(slash + 1)))
+      return false;
+    PrintLines(out_, ListConvertibleControls(app_, path));
+    return true;
   }
 
   Application& app_;
@@ -194,7 +245,8 @@ class BatchSteps {
 
 }  // namespace
 
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             UnfinishedFiles* unfinished) {
   const ParsedOptions parsed = ParseBatchOptions(args);
   const BatchOptions& options = parsed.options;
   if (!parsed.error.empty()) {
@@ -211,7 +263,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   }
 
   BatchDialogs dialogs(err, options.newProject);
-  DiskFiles disk;
+  DiskFiles disk(unfinished);
   CachingFiles files(disk);
   const DriveTable drives = LoadWineDriveTable();
   ApplicationExit programExit;
@@ -255,6 +307,11 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     // After the new project's messages: the lines the user must still re-work.
     for (const std::string& reference : app.conversion.remainingReferences)
       err << reference << "\n";
+    // What could not be printed (a closed pipe, a full disk) was not delivered.
+    if (!out) {
+      err << "quorva-convert: the output could not be written\n";
+      return 1;
+    }
     return end.done ? 0 : 1;
   }
 }

@@ -1,17 +1,23 @@
-// Where --save-code may write: never over the project it converts.
+// Where --save-code may write: never over the project it converts, nor over a name the
+// conversion uses.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "conversion/application.h"
+#include "formfile/localise_form.h"
 
 namespace quorva {
 
-// The project's own file that writing the code to savePath would replace: the project file,
-// a file one of its lines names, the .FRX file beside a listed form, or the chosen form as the
-// conversion reads it. Files are compared by identity, so another spelling, letter case or a
-// link to one of them counts too. Nothing when savePath is none of them.
-std::optional<std::string> ProjectFileAt(Application& app, const std::string& savePath);
+// The file of the project, as it stands and as it will stand once the chosen form is in the
+// project directory (plan), that writing the code to savePath would replace: the project file,
+// a file one of its lines names (existing or not), the .FRX beside a listed form, the chosen
+// form where it lies and where it goes with its data file, quorvapi.bas, or a name the
+// conversion gives its temporary files and backups in the project directory. Existing files
+// are compared by identity (another spelling, letter case or a link counts too), others by
+// directory and name. Nothing when savePath is none of them.
+std::optional<std::string> ProjectFileAt(Application& app, const FormLocalisation& plan,
+                                         const std::string& savePath);
 
 }  // namespace quorva

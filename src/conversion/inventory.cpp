@@ -7,6 +7,7 @@
 #include "basic/text.h"
 #include "basic/val.h"
 #include "conversion/routine_names.h"
+#include "formfile/containers.h"
 #include "formfile/control_block.h"
 #include "formfile/form_open.h"
 #include "formfile/unique_file_name.h"
@@ -314,9 +315,13 @@ void WriteArrayedControlsFile(Application& app, std::size_t count) {
   WriteArrayedControls(app, count, std::nullopt);
 }
 
-void BuildInventory(Application& app) {
+namespace {
+
+// The entries of the form's convertible controls, in the form's order, qualified by the
+// containers of the conversion state as the file at workCopyPath holds them.
+std::vector<std::string> CollectEntries(Application& app, LineReader& form,
+                                        const std::string& workCopyPath) {
   ConversionState& state = app.conversion;
-  LineReader form = OpenFormFileOrEnd(app.platform, app.project.projectDir + app.project.formFile);
   std::optional<FormLines> workCopy;  // read when the first control needs its container
   std::vector<std::string> entries;
   std::string line;
@@ -335,7 +340,7 @@ void BuildInventory(Application& app) {
     std::string entry;
     if (!state.containers.empty()) {
       if (!workCopy)
-        workCopy.emplace(OpenFormFileOrEnd(app.platform, state.workFormFile));
+        workCopy.emplace(OpenFormFileOrEnd(app.platform, workCopyPath));
       entry = Trim(QualifyControl(app, *workCopy, rest, index));
     } else if (!index.empty()) {
       entry = rest + "(" + index + ")";
@@ -346,11 +351,31 @@ void BuildInventory(Application& app) {
     if (!entry.empty())
       entries.push_back(std::move(entry));
   }
-  state.offeredControls = std::move(entries);
+  return entries;
+}
+
+}  // namespace
+
+void BuildInventory(Application& app) {
+  ConversionState& state = app.conversion;
+  LineReader form = OpenFormFileOrEnd(app.platform, app.project.projectDir + app.project.formFile);
+  state.offeredControls = CollectEntries(app, form, state.workFormFile);
   // The arrayed controls file follows the order of the form.
   if (state.hasArrayedControls)
     WriteArrayedControls(app, state.offeredControls.size(), FormLines(form));
   SortByCharacterCodes(state.offeredControls);
+}
+
+std::vector<std::string> ListConvertibleControls(Application& app, const std::string& formPath) {
+  // A conversion state of its own, so that nothing of the one in use changes.
+  NoMainWindow window;
+  Application scratch(app.platform, window);
+  scratch.project = app.project;
+  scratch.conversion.containers = ScanContainers(app.platform, formPath);
+  LineReader form = OpenFormFileOrEnd(app.platform, formPath);
+  std::vector<std::string> entries = CollectEntries(scratch, form, formPath);
+  SortByCharacterCodes(entries);
+  return entries;
 }
 
 }  // namespace quorva

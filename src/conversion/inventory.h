@@ -75,6 +75,10 @@ class FormLines {
 // work copy ends the program.
 void BuildInventory(Application& app);
 
+// The entries BuildInventory offers for the form at formPath, read where it lies: no work copy
+// and no arrayed controls file are made, and the conversion state stays as it is.
+std::vector<std::string> ListConvertibleControls(Application& app, const std::string& formPath);
+
 // The entry of a Label, Line or Shape control (rest: its Begin line's type and name, index:
 // its Index value or empty) as the containers of the work copy qualify it, or empty when its
 // direct container is not a picture box. Sets hasArrayedControls for an array element and records

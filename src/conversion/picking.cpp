@@ -2,13 +2,13 @@
 
 #include "basic/number_text.h"
 #include "basic/text.h"
-#include "formfile/surface_defaults.h"
 #include "conversion/inventory.h"
 #include "formfile/containers.h"
 #include "formfile/existing_routines.h"
 #include "formfile/form_properties.h"
 #include "formfile/localise_form.h"
 #include "formfile/project_file.h"
+#include "formfile/surface_defaults.h"
 #include "formfile/text_form.h"
 #include "formfile/unique_file_name.h"
 
@@ -100,8 +100,22 @@ bool PickForm(Application& app, PickingDialogs& dialogs, SelectionLists& lists) 
   window.SetCommandEnabled(Command::Execute, false);
 
   const std::string entry = dialogs.ChooseForm(state.formList);
-  project.formFile =
-      Trim(entry).empty() ? std::string() : LocaliseFormEntry(app.platform, project, entry);
+  project.formFile.clear();
+  if (!Trim(entry).empty()) {
+    const FormLocalisation plan = PlanFormLocalisation(app.platform, project, entry);
+    // A form that is not saved as text is refused where it lies, before it is copied and the
+    // project file rewritten for nothing.
+    const std::string lies = plan.Copies() ? plan.source : plan.destination;
+    const std::size_t slash = lies.rfind('/');
+    if (app.platform.files.FileExists(lies) &&
+        !IsTextForm(app.platform, lies.substr(0, slash + 1), lies.substr(slash + 1))) {
+      window.SetCommandEnabled(Command::PickControls, false);
+      window.PointMouseAt(Command::PickForm);
+      return false;
+    }
+    dialogs.BeforeChanges(plan);
+    project.formFile = ApplyFormLocalisation(app.platform, project, plan);
+  }
   messages.SetBusyPointer(true);
   messages.SetMainWindowEnabled(false);
   const auto endEarly = [&] {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "formfile/localise_form.h"
+
 namespace quorva {
 
 struct SelectionLists;
@@ -24,6 +26,10 @@ class PickingDialogs {
   virtual std::string ChooseForm(const std::vector<std::string>& formLines) = 0;
   // The controls-choice dialog over the two lists; it ends by accepting or cancelling them.
   virtual void ChooseControls(SelectionLists& lists) = 0;
+  // Told how the chosen form comes into the project directory once that is decided, before
+  // any file changes; a front end may stop the step here by throwing (the batch checks its
+  // arguments against what the project will hold).
+  virtual void BeforeChanges(const FormLocalisation&) {}
 };
 
 }  // namespace quorva

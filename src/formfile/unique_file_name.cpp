@@ -27,4 +27,21 @@ std::string MakeUniqueFileName(Files& files, const std::string& directory, std::
   return {};
 }
 
+bool IsUniqueFileNameCandidate(std::string_view fileName, std::string_view name,
+                               std::string_view extension) {
+  const std::string trimmed = Trim(name);
+  const std::string stem = trimmed.substr(0, trimmed.find('.'));
+  for (std::size_t digits = 1; digits <= 3; ++digits) {
+    const std::string_view cut = Left(stem, 8 - digits);
+    if (fileName.size() != cut.size() + digits + extension.size() ||
+        !StartsWithIgnoreCase(fileName, cut) ||
+        !EqualsIgnoreCase(fileName.substr(cut.size() + digits), extension))
+      continue;
+    const std::string_view number = fileName.substr(cut.size(), digits);
+    if (number.find_first_not_of("0123456789") == std::string_view::npos)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace quorva

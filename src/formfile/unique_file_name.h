@@ -15,4 +15,9 @@ namespace quorva {
 std::string MakeUniqueFileName(Files& files, const std::string& directory, std::string_view name,
                                std::string_view extension);
 
+// True when fileName is one of the candidates MakeUniqueFileName tries for name and extension
+// (ignoring case): a name it may give.
+bool IsUniqueFileNameCandidate(std::string_view fileName, std::string_view name,
+                               std::string_view extension);
+
 }  // namespace quorva

@@ -27,19 +27,18 @@ OpenDrawing LoadLibrary(std::string& failure) {
   return entry;
 }
 
-// A file that exists at the target and is not a PNG picture is someone's own file: the
-// preview never writes over it.
-bool IsOtherFile(const std::filesystem::path& target) {
+}  // namespace
+
+bool IsReplaceablePreviewTarget(const std::string& path) {
+  const std::filesystem::path target = std::filesystem::absolute(path);
   std::error_code error;
   if (!std::filesystem::exists(target, error))
-    return false;
+    return true;
   std::ifstream file(target, std::ios::binary);
   char signature[8] = {};
   file.read(signature, sizeof signature);
-  return !file || std::string_view(signature, sizeof signature) != "\x89PNG\r\n\x1a\n";
+  return file && std::string_view(signature, sizeof signature) == "\x89PNG\r\n\x1a\n";
 }
-
-}  // namespace
 
 bool WriteConversionPreview(Application& app, const std::string& path, std::ostream& err) {
   std::string failure;
@@ -56,7 +55,7 @@ bool WriteConversionPreview(Application& app, const std::string& path, std::ostr
     return false;
   }
   const std::string target = std::filesystem::absolute(path).string();
-  if (IsOtherFile(target)) {
+  if (!IsReplaceablePreviewTarget(target)) {
     err << "quorva-convert: " << target
         << " exists and is not a PNG picture; the preview does not replace it\n";
     return false;

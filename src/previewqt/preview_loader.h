@@ -10,6 +10,10 @@
 
 namespace quorva::previewqt {
 
+// False when a file is at path and is not a PNG picture: someone's own file, which the preview
+// never writes over.
+bool IsReplaceablePreviewTarget(const std::string& path);
+
 // Draws the preview and writes it to path as one PNG (controls, code and difference side by
 // side), then prints "pixel difference: N.NN%" on err. false, after a message on err, when
 // the code could not be interpreted (the message names the line), the drawing library cannot
