@@ -197,10 +197,12 @@ std::string OnDriveZ(std::string path) {
   return "Z:" + path;
 }
 
+// Without a drive table the DOS path is the native one on drive Z:.
 std::string NotStartedMessage(const std::string& projectPath) {
   return "For some reason, Quorva was not\n\rable to start Visual Basic for you.\n\r\n\rYou will "
          "have to do this yourself.\n\r\n\r\n\rThe new project: " +
-         projectPath + " is what you need to load.\n\r\n\r";
+         projectPath + " (" + OnDriveZ(projectPath) +
+         " in Visual Basic) is what you need to load.\n\r\n\r";
 }
 
 std::string ApiModuleText() {
@@ -261,13 +263,20 @@ TEST(CreateNewFormAndProject, StartsVisualBasicWithTheProjectOnDriveC) {
     EXPECT_EQ(
         p.Read("FORM10.MAK"),
         "quorvapi.bas\r\nC:\\VB\\P\\FORM10.FRM\r\nMODULE1.BAS\r\nProjWinSize=152,402,248,215\r\n");
-    EXPECT_EQ(run.Shown(),
-              Names{projectDir + "FORM10.MAK is the name of the new project.\n\r\n\r" + projectDir +
-                    "FORM10.FRM is the name of the new Form File.\n\r\n\rVB is already running "
-                    "with the new project loaded. All you have to do is run it.\n\r\n\r\n\r"
-                    "Remember, you may have to re-work old code references to controls that have "
-                    "been converted into code and removed.\n\r\n\r(The help file will open for "
-                    "quick reference)"});
+    // Named as on disk and as Visual Basic names them.
+    const std::string& onDisk = projectDir;
+    EXPECT_EQ(
+        run.Shown(),
+        Names{onDisk +
+              "FORM10.MAK (C:\\VB\\P\\FORM10.MAK in Visual Basic) is the name of the "
+              "new project.\n\r\n\r" +
+              onDisk +
+              "FORM10.FRM (C:\\VB\\P\\FORM10.FRM in Visual Basic) is the name of the new Form "
+              "File.\n\r\n\rVB is already running "
+              "with the new project loaded. All you have to do is run it.\n\r\n\r\n\r"
+              "Remember, you may have to re-work old code references to controls that have "
+              "been converted into code and removed.\n\r\n\r(The help file will open for "
+              "quick reference)"});
     EXPECT_EQ(run.help.keywords, Names{"Common Questions"});
   }
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include <filesystem>
+
 #include "platform/forwarding_files.h"
 
 #include <initializer_list>
@@ -468,6 +472,7 @@ TEST_F(SaveCodeTest, UnreadableSectionFileStopsAfterWhatWasWritten) {
   };
   for (const Case& c : cases) {
     t.dialogs = ScriptedDialogs();
+    std::filesystem::remove(dir.Path() + "OUT.BAS");  // a new file keeps what was written
     files.failingRead = c.path;
     files.readError = c.error;
     EXPECT_FALSE(SaveCodeToFile(app, dialog)) << c.path;
@@ -500,6 +505,7 @@ TEST_F(SaveCodeTest, FailedWriteStopsWithItsMessage) {
   };
   for (const Case& c : cases) {
     t.dialogs = ScriptedDialogs();
+    std::filesystem::remove(dir.Path() + "OUT.BAS");
     files.failingWrite = c.failingWrite;
     files.failClose = c.failClose;
     EXPECT_FALSE(SaveCodeToFile(app, dialog)) << c.what;
@@ -510,6 +516,40 @@ TEST_F(SaveCodeTest, FailedWriteStopsWithItsMessage) {
     EXPECT_EQ(Saved(), FileText(c.expected)) << c.what;
     EXPECT_EQ(files.openOutputs, 0);
   }
+}
+
+// A file the code replaces is written beside it and renamed over it once whole: a failure
+// leaves it as it was, with no temporary file, and a success keeps its permissions.
+TEST_F(SaveCodeTest, AFileReplacedStaysAsItWasUntilTheCodeIsWhole) {
+  SetUpFullState();
+  const std::string path = dir.Write("OUT.BAS", "the user's notes");
+  std::filesystem::permissions(
+      path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const auto names = [&] {
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+      found.insert(entry.path().filename().string());
+    return found;
+  };
+  const std::set<std::string> before = names();
+  for (const bool failClose : {false, true}) {
+    t.dialogs = ScriptedDialogs();
+    files.failingWrite = failClose ? std::nullopt : std::optional<std::string>(kPaintBanner[0]);
+    files.failClose = failClose;
+    EXPECT_FALSE(SaveCodeToFile(app, dialog));
+    EXPECT_EQ(Saved(), "the user's notes");
+    EXPECT_EQ(names(), before);
+  }
+  t.dialogs = ScriptedDialogs();
+  files.failingWrite.reset();
+  files.failClose = false;
+  EXPECT_TRUE(SaveCodeToFile(app, dialog));
+  EXPECT_EQ(
+      Saved(),
+      FileText(Concat({kStart, kCodeLines, kCaptionsSection, kThreeDSection, kRepositionSection})));
+  EXPECT_EQ(names(), before);
+  EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace

@@ -139,8 +139,8 @@ TEST(WineShortPathNames, AHungHelperIsStoppedWithWhatItStartedAndSaysSo) {
   TempDir dir;
   const std::string pidFile = dir.Path() + "grandchild.pid";
   // Like a winepath whose Wine hangs: a program it started holds standard output open.
-  const std::string program = dir.Write("winepath", "#!/bin/sh\nsleep 300 &\necho $! > " +
-                                                        pidFile + "\nsleep 300\n");
+  const std::string program =
+      dir.Write("winepath", "#!/bin/sh\nsleep 300 &\necho $! > " + pidFile + "\nsleep 300\n");
   fs::permissions(program, fs::perms::owner_all);
   WineShortPathNames shortNames(program, std::chrono::milliseconds(1000));
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/interrupt_handling.h"
 #include "ui/help/help_viewer.h"
 #include "ui/quorva_program.h"
 
@@ -24,6 +25,10 @@ constexpr char kUsage[] =
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Sent SIGTERM or SIGHUP (a desktop logging out), the program removes the files it had not
+  // finished. Installed before any thread starts, so that the handler runs where the table is
+  // changed.
+  quorva::InstallInterruptHandling(quorva::ProcessUnfinishedFiles());
   // Answered before any display is needed.
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {

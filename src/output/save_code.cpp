@@ -111,14 +111,23 @@ constexpr SectionFile kThreeDSection = {
     "3D effects code has not been saved.",
 };
 
-// The file being saved; a failed write is reported once and stops every later write.
+// The file being saved; a failed write is reported once and stops every later write. A file
+// that replaces another is written under a temporary name beside it (written) and renamed
+// over it once whole (target), so that a failure leaves the old file as it was.
 class SaveFile {
  public:
-  SaveFile(Dialogs& dialogs, std::unique_ptr<OutputFile> file)
-      : dialogs_(dialogs), file_(std::move(file)) {}
+  SaveFile(Dialogs& dialogs, Files& files, std::unique_ptr<OutputFile> file, std::string written,
+           std::string target)
+      : dialogs_(dialogs),
+        files_(files),
+        file_(std::move(file)),
+        written_(std::move(written)),
+        target_(std::move(target)) {}
   ~SaveFile() {
     if (file_)
       file_->Close();
+    if (!committed_ && written_ != target_)
+      files_.RemoveFile(written_);
   }
 
   bool Line(std::string_view text) { return Check(WriteLine(*file_, text)); }
@@ -137,10 +146,16 @@ class SaveFile {
     }
     return true;
   }
-  // Closes the file; an error here means the code may not all have reached the disk.
+  // Closes the file and puts it in place; an error here means the code may not all have
+  // reached the disk.
   bool Close() {
-    const FileError error = file_->Close();
+    FileError error = file_->Close();
     file_.reset();
+    if (error == FileError::None && written_ != target_)
+      error = files_.RenameFile(written_, target_);
+    committed_ = error == FileError::None;
+    if (committed_)
+      files_.MarkFinished(target_);
     return Check(error);
   }
 
@@ -155,8 +170,23 @@ class SaveFile {
   }
 
   Dialogs& dialogs_;
+  Files& files_;
   std::unique_ptr<OutputFile> file_;
+  std::string written_;
+  std::string target_;
+  bool committed_ = false;
 };
+
+// Where the code is written first: beside a file it replaces under a free temporary name, else
+// at the path itself.
+std::string FirstWrittenPath(Files& files, const std::string& path) {
+  if (!files.FileExists(path))
+    return path;
+  const std::size_t slash = path.rfind('/');
+  const std::string directory = path.substr(0, slash + 1);
+  const std::string name = MakeUniqueFileName(files, directory, path.substr(slash + 1), ".TMP");
+  return name.empty() ? path : directory + name;
+}
 
 SaveDialogRequest SaveRequest(Application& app) {
   const std::string& dir = app.project.projectDir;
@@ -279,15 +309,22 @@ bool SaveCodeToFile(Application& app, SaveDialog& dialog) {
   if (!path)
     return false;
   Dialogs& dialogs = app.platform.dialogs;
-  FileResult<std::unique_ptr<OutputFile>> file =
-      app.platform.files.OpenOutput(*path, WriteMode::Replace);
+  Files& files = app.platform.files;
+  std::string written = FirstWrittenPath(files, *path);
+  files.MarkUnfinished(written);
+  FileResult<std::unique_ptr<OutputFile>> file = files.OpenOutput(written, WriteMode::Replace);
+  if (!file.ok() && written != *path) {
+    // A directory that takes no new file may still let the file itself be written.
+    written = *path;
+    file = files.OpenOutput(written, WriteMode::Replace);
+  }
   if (!file.ok()) {
     ShowFailure(dialogs, file.error, {"", "Not able to open the save code file.", "", *path});
     dialogs.SetMainWindowEnabled(true);
     dialogs.SetBusyPointer(false);
     return false;
   }
-  SaveFile out(dialogs, std::move(file.value));
+  SaveFile out(dialogs, files, std::move(file.value), written, *path);
   // A failure has shown its message; the file is closed as it stands.
   return WriteAll(app, out);
 }

@@ -11,7 +11,9 @@ class ForwardingFiles : public Files {
  public:
   explicit ForwardingFiles(Files& files) : files_(files) {}
 
-  FileResult<std::string> ReadFile(const std::string& path) override { return files_.ReadFile(path); }
+  FileResult<std::string> ReadFile(const std::string& path) override {
+    return files_.ReadFile(path);
+  }
   FileResult<std::unique_ptr<OutputFile>> OpenOutput(const std::string& path,
                                                      WriteMode mode) override {
     return files_.OpenOutput(path, mode);

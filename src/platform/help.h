@@ -11,6 +11,8 @@ class Help {
   virtual void ShowContents() = 0;
   // Opens the help at the topic a keyword (or its beginning) names.
   virtual void ShowKeyword(std::string_view keyword) = 0;
+  // False for help that shows nothing (an unattended run), so that no message promises it.
+  virtual bool Shows() const { return true; }
 };
 
 // Opens the help at a topic: "Contents" (exactly) opens its contents; any other keyword, the
@@ -27,6 +29,7 @@ class NoHelp : public Help {
  public:
   void ShowContents() override {}
   void ShowKeyword(std::string_view) override {}
+  bool Shows() const override { return false; }
 };
 
 }  // namespace quorva

@@ -26,6 +26,7 @@ bool Failed(Dialogs& dialogs, FileError error) {
 // file.
 bool RunPass(Platform& platform, const std::string& formPath, const std::string& workPath,
              const Pass& pass) {
+  platform.files.MarkUnfinished(workPath);
   FileResult<std::unique_ptr<OutputFile>> work =
       platform.files.OpenOutput(workPath, WriteMode::Replace);
   if (!work.ok())

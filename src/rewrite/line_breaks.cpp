@@ -35,6 +35,7 @@ bool SplitEmbeddedLineBreaks(Application& app, const std::string& newFormName) {
   const FileResult<LineReader> form = OpenForLineInput(files, path);
   if (!form.ok())
     return fail(form.error);
+  files.MarkUnfinished(tempPath);
   FileResult<std::unique_ptr<OutputFile>> temp = files.OpenOutput(tempPath, WriteMode::Replace);
   if (!temp.ok())
     return fail(temp.error);

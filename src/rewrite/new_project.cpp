@@ -31,6 +31,8 @@ std::string CopyProjectFile(Application& app) {
   Files& files = app.platform.files;
   const std::string name =
       MakeUniqueFileName(files, project.projectDir, project.projectFile, ".MAK");
+  if (!name.empty())
+    files.MarkUnfinished(project.projectDir + name);
   const FileError error = name.empty()
                               ? FileError::FileAlreadyExists
                               : files.CopyFile(project.projectPath, project.projectDir + name);
@@ -69,6 +71,7 @@ bool CreateNewFormAndProject(Application& app) {
       MakeUniqueFileName(files, project.projectDir, project.formFile, ".FRM");
   const std::string newFormPath = Trim(StripLineBreaks(project.projectDir + newFormName));
   CopiedLines copiedLines;
+  files.MarkUnfinished(newFormPath);
   if (!WriteNewFormFile(app, newFormPath, &copiedLines))
     return false;
 
@@ -89,6 +92,7 @@ bool CreateNewFormAndProject(Application& app) {
   }
 
   const std::string apiPath = project.projectDir + std::string(kApiModule);
+  files.MarkUnfinished(apiPath);  // only when there is none yet
   if (!files.FileExists(apiPath) && !WriteApiDeclarationsModule(files, apiPath)) {
     dialogs.Message(kProduct + " was not able to put the API" + Breaks(1) +
                     "declarations file into your project path:" + Breaks(2) + project.projectDir +
@@ -114,7 +118,8 @@ bool CreateNewFormAndProject(Application& app) {
   std::vector<std::string> nativePaths = {newFormPath};
   if (!newProjectName.empty())
     nativePaths.push_back(newProjectPath);
-  const std::string newFormEntry = VisualBasicPaths(platform, nativePaths).front();
+  const std::vector<std::string> dosPaths = VisualBasicPaths(platform, nativePaths);
+  const std::string& newFormEntry = dosPaths.front();
   const std::string backup = ReplaceProjectLine(platform, project.projectDir, newProjectName,
                                                 project.formFile, newFormEntry);
   if (backup.empty()) {
@@ -125,23 +130,34 @@ bool CreateNewFormAndProject(Application& app) {
   } else {
     RemoveEditBackup(app, backup);
   }
+  // The new project is made: whatever happens from here on, it stays.
+  for (const std::string* path : {&newProjectPath, &newFormPath, &apiPath})
+    files.MarkFinished(*path);
 
+  // Named as they are on disk, and as Visual Basic names them.
+  const std::string projectNamed =
+      files.ActualPath(newProjectPath) + " (" + dosPaths.back() + " in Visual Basic)";
+  const std::string formNamed =
+      files.ActualPath(newFormPath) + " (" + newFormEntry + " in Visual Basic)";
   state.remainingReferences = FindRemainingReferences(
       app, newFormPath, &copiedLines, newProjectName.empty() ? std::string() : newProjectPath);
   if (app.startVisualBasic && app.startVisualBasic(app, newProjectPath)) {
-    dialogs.Message(newProjectPath + " is the name of the new project." + Breaks(2) + newFormPath +
+    // The help opens only where there is help to show.
+    const std::string helpLine =
+        app.help->Shows() ? Breaks(2) + "(The help file will open for quick reference)" : "";
+    dialogs.Message(projectNamed + " is the name of the new project." + Breaks(2) + formNamed +
                     " is the name of the new Form File." + Breaks(2) +
                     "VB is already running with the new project loaded. All you have to do is "
                     "run it." +
                     Breaks(3) +
                     "Remember, you may have to re-work old code references to controls that "
                     "have been converted into code and removed." +
-                    Breaks(2) + "(The help file will open for quick reference)");
+                    helpLine);
   } else {
     dialogs.Message("For some reason, " + kProduct + " was not" + Breaks(1) +
                     "able to start Visual Basic for you." + Breaks(2) +
-                    "You will have to do this yourself." + Breaks(3) + "The new project: " +
-                    newProjectPath + " is what you need to load." + Breaks(2));
+                    "You will have to do this yourself." + Breaks(3) +
+                    "The new project: " + projectNamed + " is what you need to load." + Breaks(2));
   }
 
   app.help->ShowKeyword("Common Questions");

@@ -61,7 +61,7 @@ int RunQuorva(const ProgramPlaces& places) {
     return 0;
 
   QtDialogs dialogs(pointer);
-  DiskFiles disk;
+  DiskFiles disk(&ProcessUnfinishedFiles());
   CachingFiles files(disk);
   const DriveTable drives = LoadWineDriveTable();
   ApplicationExit programExit;
