@@ -162,6 +162,8 @@ TEST(BatchVisualBasic, VisualBasicStartsWhateverTheLetterCaseOfItsFile) {
   const std::string program = (fs::canonical(prefix.Path()) / "drive_c/vb/vb.exe").string();
   EXPECT_EQ(TempDir::ReadPath(record), "start\n/max\n/unix\n" + program + "\n");
   EXPECT_FALSE(Contains(run.err, "File not found")) << run.err;
+  // The batch opens no help, so none is promised.
+  EXPECT_FALSE(Contains(run.err, "The help file will open")) << run.err;
 }
 
 }  // namespace

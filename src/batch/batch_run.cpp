@@ -44,8 +44,10 @@ class BatchPicking : public PickingDialogs {
 
   void BeforeChanges(const FormLocalisation& plan) override { check_(plan); }
 
+  // The project as it is named on disk, whatever letters the command line gave.
   std::optional<ChosenProject> ChooseProject() override {
-    const std::filesystem::path path = std::filesystem::absolute(options_.project);
+    const std::filesystem::path path =
+        app_.platform.files.ActualPath(std::filesystem::absolute(options_.project).string());
     return ChosenProject{path.string(), path.filename().string()};
   }
 
