@@ -68,11 +68,11 @@ struct Case {
   Files files;                    // the project's files, by path below the temporary root
   std::vector<std::string> args;  // "@" stands for the root
   int status;
-  Files changed;                  // originals the run is meant to change, with their new bytes
-  Files made;                     // files the run is meant to make ("*": any bytes)
-  std::vector<std::string> err;   // texts standard error must hold, "@" for the root
+  Files changed;                 // originals the run is meant to change, with their new bytes
+  Files made;                    // files the run is meant to make ("*": any bytes)
+  std::vector<std::string> err;  // texts standard error must hold, "@" for the root
   std::set<std::string> readOnly = {};  // originals made read-only (mode 444) first
-  std::string out = "*";          // standard output ("*": anything)
+  std::string out = "*";                // standard output ("*": anything)
 };
 
 std::string At(std::string text, const std::string& root) {

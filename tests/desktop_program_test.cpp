@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "desktop/x11_desktop.h"
-#include "settingsrecord/settings.h"
 #include "settings/settings_file.h"
+#include "settingsrecord/settings.h"
 #include "support/temp_dir.h"
 #include "support/test_display.h"
 #include "support/x_screen.h"
@@ -318,6 +318,67 @@ TEST(DesktopProgram, HelpOnScreenStaysWhenTheProgramEnds) {
   EXPECT_TRUE(WaitUntil([&] { return HasTitleStartingWith(desktop, "Quorva Help"); }));
   EXPECT_EQ(CountTitle(desktop, "Quorva"), 0);
   SaveScreen("xvfb-help-after-exit");
+}
+
+// Sent SIGTERM (a desktop logging out) with a form picked, the program removes the work copy
+// it made in the project folder and ends with the signal.
+TEST(DesktopProgram, SIGTERMLeavesTheProjectFolderAsItWas) {
+  testing::TestDisplay display;
+  if (const std::string reason = display.Open(); !reason.empty())
+    GTEST_SKIP() << reason;
+  X11Desktop desktop;
+  ASSERT_TRUE(desktop.Connected());
+  Home home;
+  const std::string folder = fs::path(home.project).parent_path().string();
+  const auto names = [&] {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+      found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  const std::vector<std::string> before = names();
+  const pid_t quorva = Launch(home);
+  ASSERT_GT(quorva, 0);
+  struct Reaper {
+    pid_t pid;
+    ~Reaper() {
+      if (waitpid(pid, nullptr, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+      }
+    }
+  } reaper{quorva};
+  const auto status = [&](const std::string& text) {
+    return WaitUntil([&] {
+      const std::string last = home.LastStatus();
+      return last.starts_with("enabled\t") && last.find(text) != std::string::npos;
+    });
+  };
+  const auto focused = [&](const std::string& title) {
+    return WaitUntil([&] { return FocusedTitle() == title; });
+  };
+
+  ASSERT_TRUE(status("Start by selecting the Project you wish to work on."));
+  ASSERT_TRUE(desktop.ActivateWindow("Quorva"));
+  ASSERT_TRUE(desktop.SendKeys("%p"));
+  ASSERT_TRUE(focused("Choose which Project..."));
+  ASSERT_TRUE(desktop.SendKeys(home.project));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(desktop.SendKeys("~"));
+  if (!WaitUntil([&] { return CountTitle(desktop, "Choose which Project...") == 0; })) {
+    ASSERT_TRUE(desktop.SendKeys("~"));  // a completion list took the first Enter
+  }
+  ASSERT_TRUE(status(home.project + " has been selected as the project."));
+  ASSERT_TRUE(desktop.SendKeys("%m"));
+  ASSERT_TRUE(focused("Pick from the list"));
+  ASSERT_TRUE(desktop.SendKeys("~"));
+  ASSERT_TRUE(status("MAIN.FRM is the form you have chosen."));
+  ASSERT_GT(names().size(), before.size());  // the work copy
+
+  ASSERT_EQ(kill(quorva, SIGTERM), 0);
+  EXPECT_EQ(WaitForExit(quorva, std::chrono::seconds(10)), 128 + SIGTERM);
+  EXPECT_EQ(names(), before);
 }
 
 }  // namespace

@@ -42,11 +42,15 @@ std::string Breaks(int count) {
 }
 
 // Copies from to to unless a file is already at to: a file copied earlier in this run is
-// never overwritten.
+// never overwritten. A copy cut short by an interruption is removed; a whole one stays.
 FileError CopyWithoutOverwriting(Files& files, const std::string& from, const std::string& to) {
   if (files.FileExists(to))
     return FileError::FileAlreadyExists;
-  return files.CopyFile(from, to);
+  files.MarkUnfinished(to);
+  const FileError error = files.CopyFile(from, to);
+  if (error == FileError::None)
+    files.MarkFinished(to);
+  return error;
 }
 
 }  // namespace
@@ -87,7 +91,8 @@ bool MakeBackupCopy(Application& app, const std::string& backupDirectory,
 
   if (const FileError error = files.MakeDirectory(directory); error != FileError::None)
     return failed(error);
-  if (const FileError error = files.CopyFile(project.projectPath, directory + project.projectFile);
+  if (const FileError error =
+          CopyWithoutOverwriting(files, project.projectPath, directory + project.projectFile);
       error != FileError::None) {
     return failed(error);
   }
