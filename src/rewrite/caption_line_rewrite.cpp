@@ -97,6 +97,25 @@ std::size_t FindReference(std::string_view line, std::string_view find, std::siz
   return 0;
 }
 
+// True when the upper-cased text holds the name upper-cased (UCase(name) is not made: this is
+// asked of every label for every line that names one).
+bool HoldsUpperCased(std::string_view upperText, std::string_view name) {
+  if (name.empty())
+    return true;
+  const char first = UpperChar(name.front());
+  for (std::size_t at = upperText.find(first); at != std::string_view::npos;
+       at = upperText.find(first, at + 1)) {
+    if (upperText.size() - at < name.size())
+      return false;
+    std::size_t i = 1;
+    while (i < name.size() && upperText[at + i] == UpperChar(name[i]))
+      ++i;
+    if (i == name.size())
+      return true;
+  }
+  return false;
+}
+
 // Rewrites the assignment whose target find begins at the 1-based position: the closing ")"
 // ends the assigned value, ahead of any following statement or comment.
 std::string ReplaceAssignment(Dialogs& dialogs, std::string line, std::size_t position,
@@ -127,6 +146,10 @@ std::vector<CaptionLabel> CaptionLabels(const ConversionState& state) {
 }
 
 bool IsRoutineHeader(std::string_view line) {
+  // Most lines begin with another letter: their head text is not made.
+  const std::string_view text = LTrimView(line);
+  if (text.empty() || (UpperChar(text.front()) != 'S' && UpperChar(text.front()) != 'F'))
+    return false;
   const std::string upper = ProcedureHeadText(line);
   return upper.starts_with("SUB ") || upper.starts_with("FUNCTION ");
 }
@@ -174,12 +197,24 @@ std::string ReplaceFirstFrom(Dialogs& dialogs, std::size_t start, std::string_vi
 }
 
 RewrittenLine RewriteCaptionLine(Dialogs& dialogs, std::string_view line,
-                                 const std::vector<CaptionLabel>& labels) {
+                                 const std::vector<CaptionLabel>& labels,
+                                 const NameSearch* search) {
   RewrittenLine result{std::string(line)};
-  const std::string upperLine = UCase(line);
+  // Which labels a text names, by index: the others are passed over.
+  const auto namedIn = [&](std::string_view text) {
+    if (search != nullptr)
+      return search->NamedIn(text);
+    const std::string upper = UCase(text);
+    std::vector<bool> named;
+    for (const CaptionLabel& label : labels)
+      named.push_back(HoldsUpperCased(upper, label.name));
+    return named;
+  };
+  std::vector<bool> named = namedIn(line);
   std::optional<LineLayout> layout;
-  for (const CaptionLabel& label : labels) {
-    if (upperLine.find(UCase(label.name)) == std::string::npos)
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const CaptionLabel& label = labels[i];
+    if (!named[i])
       continue;
     if (!layout)
       layout = AnalyseLine(line);
@@ -187,8 +222,9 @@ RewrittenLine RewriteCaptionLine(Dialogs& dialogs, std::string_view line,
     if (HasReferenceBeyondCaption(line, *layout, label.name))
       return result;
   }
-  for (const CaptionLabel& label : labels) {
-    if (UCase(result.text).find(UCase(label.name)) == std::string::npos)
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const CaptionLabel& label = labels[i];
+    if (!named[i])
       continue;
     std::size_t p = FindLabelReference(result.text, label.name);
     if (p == 0)
@@ -218,6 +254,7 @@ RewrittenLine RewriteCaptionLine(Dialogs& dialogs, std::string_view line,
       result.text = ReplaceFirstFrom(dialogs, at, result.text, find, read);
       p = FindLabelReference(result.text, label.name);
     }
+    named = namedIn(result.text);
   }
   return result;
 }
