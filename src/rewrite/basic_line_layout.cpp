@@ -21,7 +21,7 @@ std::size_t SkipBlanks(std::string_view line, std::size_t i) {
 // True when the keyword (upper case) stands as a whole word at position i.
 bool KeywordAt(std::string_view line, std::size_t i, std::string_view keyword) {
   const std::size_t end = i + keyword.size();
-  return end <= line.size() && UCase(line.substr(i, keyword.size())) == keyword &&
+  return end <= line.size() && EqualsIgnoreCase(line.substr(i, keyword.size()), keyword) &&
          (end == line.size() || !IsIdentifierChar(line[end]));
 }
 
@@ -78,10 +78,11 @@ LineLayout AnalyseLine(std::string_view line) {
       std::size_t end = i;
       while (end < line.size() && IsIdentifierChar(line[end]))
         layout.code[end++] = true;
-      const std::string word = UCase(line.substr(i, end - i));
-      if (word == "ELSE")
+      const std::string_view word = line.substr(i, end - i);
+      const bool isElse = EqualsIgnoreCase(word, "ELSE");
+      if (isElse)
         layout.statementEnds.push_back(i);
-      statementAhead = word == "THEN" || word == "ELSE";
+      statementAhead = isElse || EqualsIgnoreCase(word, "THEN");
       i = end;
       continue;
     }

@@ -12,6 +12,7 @@ namespace quorva {
 namespace {
 
 constexpr std::string_view kCaption = ".Caption";
+constexpr const char* kUpperCaption = ".CAPTION";
 constexpr std::string_view kReadOnlyArgument = "(\"Read_only!\")";
 constexpr std::string_view kErrorMarker = "' *****+++++ Find/Replace Error occurred here";
 // What Basic reports for a search that starts at position 0.
@@ -116,6 +117,20 @@ bool HoldsUpperCased(std::string_view upperText, std::string_view name) {
   return false;
 }
 
+// True when the name occurs in the line (upper-cased, as upperLine) where neither neighbour
+// can be part of an identifier, as each reference needs. Most lines that hold a label's name
+// hold it inside another name (Label1 in Label10), and are done without the shapes.
+bool HoldsApart(std::string_view line, std::string_view upperLine, std::string_view upperName) {
+  for (std::size_t at = upperLine.find(upperName); at != std::string_view::npos;
+       at = upperLine.find(upperName, at + 1)) {
+    const std::size_t end = at + upperName.size();
+    if ((at == 0 || !IsIdentifierChar(line[at - 1])) &&
+        (end == line.size() || !IsIdentifierOrSuffixChar(line[end])))
+      return true;
+  }
+  return false;
+}
+
 // Rewrites the assignment whose target find begins at the 1-based position: the closing ")"
 // ends the assigned value, ahead of any following statement or comment.
 std::string ReplaceAssignment(Dialogs& dialogs, std::string line, std::size_t position,
@@ -162,10 +177,12 @@ bool IsCommentLine(std::string_view line) {
 std::size_t FindLabelReference(std::string_view line, std::string_view name) {
   const std::string upperLine = UCase(line);
   const std::string upperName = UCase(name);
+  if (!HoldsApart(line, upperLine, upperName))
+    return 0;
   const LineLayout layout = AnalyseLine(line);
   for (const Shape& shape : kShapes) {
     const std::string pattern = std::string(shape.before) + upperName +
-                                (shape.withCaption ? UCase(kCaption) : "") +
+                                (shape.withCaption ? kUpperCaption : "") +
                                 std::string(shape.after);
     if (shape.before.empty()) {
       if (upperLine.starts_with(pattern) && IsReference(line, layout, 0, name.size()))
