@@ -1,4 +1,6 @@
 // Entry point of quorva-convert, the batch front end.
+#include <malloc.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,6 +8,10 @@
 #include "batch/batch_run.h"
 
 int main(int argc, char** argv) {
+  // A run reads and writes the form several times over, a buffer of its size each time: kept
+  // in the heap and reused, such buffers are not mapped and faulted in afresh for every pass.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
   const std::vector<std::string> args(argv + 1, argv + argc);
   return quorva::RunBatch(args, std::cout, std::cerr);
 }

@@ -27,10 +27,6 @@ bool KeywordAt(std::string_view line, std::size_t i, std::string_view keyword) {
 
 }  // namespace
 
-bool IsIdentifierChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 std::string ProcedureHeadText(std::string_view line) {
   std::string upper = UCase(LTrim(line));
   if (upper.starts_with("STATIC ")) {
@@ -38,10 +34,6 @@ std::string ProcedureHeadText(std::string_view line) {
     upper.erase(0, head == std::string::npos ? upper.size() : head);
   }
   return upper;
-}
-
-bool IsIdentifierOrSuffixChar(char c) {
-  return IsIdentifierChar(c) || std::string_view("$%&!#@").find(c) != std::string_view::npos;
 }
 
 LineLayout AnalyseLine(std::string_view line) {

@@ -85,13 +85,15 @@ std::size_t FindReference(std::string_view line, std::string_view find, std::siz
                           std::size_t from, bool statementOnly) {
   const std::string upperLine = UCase(line);
   const std::string upperFind = UCase(find);
-  const LineLayout layout = AnalyseLine(line);
+  std::optional<LineLayout> layout;  // made once a candidate is found
   for (std::size_t at = upperLine.find(upperFind, from - 1); at != std::string::npos;
        at = upperLine.find(upperFind, at + 1)) {
-    if (!IsReference(line, layout, at, nameLength))
+    if (!layout)
+      layout = AnalyseLine(line);
+    if (!IsReference(line, *layout, at, nameLength))
       continue;
     if (statementOnly &&
-        std::ranges::find(layout.statementStarts, at) == layout.statementStarts.end())
+        std::ranges::find(layout->statementStarts, at) == layout->statementStarts.end())
       continue;
     return at + 1;
   }
@@ -179,19 +181,27 @@ std::size_t FindLabelReference(std::string_view line, std::string_view name) {
   const std::string upperName = UCase(name);
   if (!HoldsApart(line, upperLine, upperName))
     return 0;
-  const LineLayout layout = AnalyseLine(line);
+  std::optional<LineLayout> layout;  // made once a shape is found
+  const auto isReference = [&](std::size_t index) {
+    if (!layout)
+      layout = AnalyseLine(line);
+    return IsReference(line, *layout, index, name.size());
+  };
+  std::string pattern;
   for (const Shape& shape : kShapes) {
-    const std::string pattern = std::string(shape.before) + upperName +
-                                (shape.withCaption ? kUpperCaption : "") +
-                                std::string(shape.after);
+    pattern.assign(shape.before);
+    pattern += upperName;
+    if (shape.withCaption)
+      pattern += kUpperCaption;
+    pattern += shape.after;
     if (shape.before.empty()) {
-      if (upperLine.starts_with(pattern) && IsReference(line, layout, 0, name.size()))
+      if (upperLine.starts_with(pattern) && isReference(0))
         return 1;
       continue;
     }
     for (std::size_t at = upperLine.find(pattern); at != std::string::npos;
          at = upperLine.find(pattern, at + 1)) {
-      if (IsReference(line, layout, at + 1, name.size()))
+      if (isReference(at + 1))
         return shape.resultAtSeparator ? at + 1 : at + 2;
     }
   }
@@ -222,12 +232,12 @@ RewrittenLine RewriteCaptionLine(Dialogs& dialogs, std::string_view line,
     if (search != nullptr)
       return search->NamedIn(text);
     const std::string upper = UCase(text);
-    std::vector<bool> named;
+    std::vector<char> named;
     for (const CaptionLabel& label : labels)
-      named.push_back(HoldsUpperCased(upper, label.name));
+      named.push_back(HoldsUpperCased(upper, label.name) ? 1 : 0);
     return named;
   };
-  std::vector<bool> named = namedIn(line);
+  std::vector<char> named = namedIn(line);
   std::optional<LineLayout> layout;
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const CaptionLabel& label = labels[i];

@@ -31,7 +31,7 @@ NameSearch::NameSearch(const std::vector<std::string_view>& names) : count_(name
 
   // The trie of the names; kNone where it has no edge.
   next_.assign(classes_, kNone);
-  found_.assign(1, false);
+  found_.assign(1, 0);
   ending_.assign(1, {});
   for (std::size_t index = 0; index < names.size(); ++index) {
     const std::string_view name = names[index];
@@ -40,13 +40,13 @@ NameSearch::NameSearch(const std::vector<std::string_view>& names) : count_(name
       const std::size_t edge = state * classes_ + byteClass_[static_cast<unsigned char>(c)];
       if (next_[edge] == kNone) {
         next_[edge] = static_cast<std::uint32_t>(found_.size());
-        found_.push_back(false);
+        found_.push_back(0);
         ending_.emplace_back();
         next_.resize(next_.size() + classes_, kNone);
       }
       state = next_[state * classes_ + byteClass_[static_cast<unsigned char>(c)]];
     }
-    found_[state] = true;
+    found_[state] = 1;
     ending_[state].push_back(index);
   }
 
@@ -64,7 +64,7 @@ NameSearch::NameSearch(const std::vector<std::string_view>& names) : count_(name
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const std::uint32_t state = queue[head];
     if (found_[fallback[state]]) {
-      found_[state] = true;
+      found_[state] = 1;
       const std::vector<std::size_t>& inherited = ending_[fallback[state]];
       ending_[state].insert(ending_[state].end(), inherited.begin(), inherited.end());
     }
@@ -93,15 +93,15 @@ bool NameSearch::AnyIn(std::string_view text) const {
   return false;
 }
 
-std::vector<bool> NameSearch::NamedIn(std::string_view text) const {
-  std::vector<bool> named(count_, false);
+std::vector<char> NameSearch::NamedIn(std::string_view text) const {
+  std::vector<char> named(count_, 0);
   for (std::size_t index : ending_.front())
-    named[index] = true;  // an empty name
+    named[index] = 1;  // an empty name
   std::uint32_t state = 0;
   for (const char c : text) {
     state = next_[state * classes_ + byteClass_[static_cast<unsigned char>(c)]];
     for (std::size_t index : ending_[state])
-      named[index] = true;
+      named[index] = 1;
   }
   return named;
 }
