@@ -1,8 +1,10 @@
-// quorva-convert as a user runs it (start, pick the form, convert every control, save the
-// code, end) against `cat` of the same form file, whole process against whole process, side by
-// side in one run, on forms at Visual Basic's control limit with 20,000 to 320,000 code lines.
-// Prints the best time of each, their ratio (goal: within 8 times cat at 20,000 lines) and how
-// the conversion grows with the code (goal: linear).
+// quorva-convert as a user runs it, whole process against whole process, side by side in one
+// run, on forms at Visual Basic's control limit with 20,000 to 320,000 code lines: the
+// conversion (start, pick the form, convert every control, save the code, end) against `cat` of
+// the same form file, and the new project (the same conversion, then the new form and project
+// with the caption references rewritten) against `cp -r` of the project's folder. Prints the
+// best time of each, their ratio (goal: within 8 times at 20,000 lines) and how each grows with
+// the code (goal: linear; at most 2.1 times per doubling for the new project).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -56,11 +58,48 @@ struct Timing {
   double cat = 1e9;      // best of the runs
   double convert = 1e9;  // best of the runs
   double convertMedian = 0;
+  double cp = 1e9;          // best of the runs
+  double newProject = 1e9;  // best of the runs
+  double newProjectMedian = 0;
 };
+
+// Makes the project's folder afresh: the form and a project file that lists it.
+void WriteProject(const fs::path& folder, const std::string& form) {
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "BIG.FRM", std::ios::binary) << form;
+  std::ofstream(folder / "BIG.MAK", std::ios::binary) << "BIG.FRM\r\n";
+}
+
+// True when the new project run made its files: the new form, the new project and the API
+// declarations module.
+bool MadeNewProject(const fs::path& folder) {
+  return fs::exists(folder / "BIG0.FRM") && fs::exists(folder / "BIG0.MAK") &&
+         fs::exists(folder / "quorvapi.bas");
+}
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
+}
+
+// The ratio to the plain copy at the first size, and the growth with the code.
+void Summary(const char* what, const char* plain, const std::vector<Timing>& timings,
+             double Timing::*measured, double Timing::*baseline, double perDoubling) {
+  const Timing& first = timings.front();
+  const Timing& last = timings.back();
+  std::printf("\n%s: ratio to %s at %d code lines: %.1f (goal: within 8)\n", what, plain,
+              first.codeLines, first.*measured / first.*baseline);
+  std::printf(
+      "%s: growth from %d to %d code lines: %.1f times for %.0f times the lines "
+      "(goal: linear, at most %.0f)\n",
+      what, first.codeLines, last.codeLines, last.*measured / first.*measured,
+      static_cast<double>(last.codeLines) / first.codeLines,
+      static_cast<double>(last.codeLines) / first.codeLines);
+  std::printf("%s: growth per doubling:", what);
+  for (std::size_t i = 1; i < timings.size(); ++i)
+    std::printf(" %.2f", timings[i].*measured / timings[i - 1].*measured);
+  std::printf(" (linear: at most %.1f)\n", perDoubling);
 }
 
 }  // namespace
@@ -74,10 +113,8 @@ int main() {
   bool failed = false;
   for (const int codeLines : {20000, 40000, 80000, 160000, 320000}) {
     const fs::path project = dir / std::to_string(codeLines);
-    fs::create_directories(project);
     const std::string form = quorva::bench::BigForm(codeLines);
-    std::ofstream(project / "BIG.FRM", std::ios::binary) << form;
-    std::ofstream(project / "BIG.MAK", std::ios::binary) << "BIG.FRM\r\n";
+    WriteProject(project, form);
     const std::string formPath = (project / "BIG.FRM").string();
     const std::string code = (project / "CODE.TXT").string();
     const std::vector<std::string> cat = {"cat", formPath};
@@ -104,6 +141,35 @@ int main() {
     if (failed)
       break;
     timing.convertMedian = Median(converts);
+
+    // The new project changes the folder it runs in: each run gets a fresh copy, made untimed.
+    const fs::path newProjectFolder = dir / (std::to_string(codeLines) + "-new");
+    const fs::path copyFolder = dir / (std::to_string(codeLines) + "-copy");
+    const std::vector<std::string> cp = {"cp", "-r", project.string(), copyFolder.string()};
+    const std::vector<std::string> newProject = {
+        QUORVA_CONVERT_PATH, (newProjectFolder / "BIG.MAK").string(), "--new-project"};
+    std::vector<double> newProjects;
+    for (int run = -1; run < runs; ++run) {
+      fs::remove_all(copyFolder);
+      WriteProject(newProjectFolder, form);
+      const double cpMs = TimeProcess(cp);
+      const double newProjectMs = TimeProcess(newProject);
+      if (cpMs < 0 || newProjectMs < 0 || !fs::exists(copyFolder / "BIG.FRM") ||
+          !MadeNewProject(newProjectFolder)) {
+        std::fprintf(stderr, "process_bench: a new project run failed at %d code lines\n",
+                     codeLines);
+        failed = true;
+        break;
+      }
+      if (run < 0)
+        continue;
+      timing.cp = std::min(timing.cp, cpMs);
+      timing.newProject = std::min(timing.newProject, newProjectMs);
+      newProjects.push_back(newProjectMs);
+    }
+    if (failed)
+      break;
+    timing.newProjectMedian = Median(newProjects);
     timings.push_back(timing);
   }
   fs::remove_all(dir);
@@ -120,19 +186,18 @@ int main() {
     std::printf("%11d %11zu %9.3f %12.3f %12.3f %7.1f %11.3f\n", t.codeLines, t.bytes, t.cat,
                 t.convert, t.convertMedian, t.convert / t.cat, t.convert * 20000.0 / t.codeLines);
   }
-  const Timing& first = timings.front();
-  const Timing& last = timings.back();
-  std::printf("\nratio to cat at %d code lines: %.1f (goal: within 8)\n", first.codeLines,
-              first.convert / first.cat);
+  Summary("the conversion", "cat", timings, &Timing::convert, &Timing::cat, 2.0);
+
   std::printf(
-      "growth from %d to %d code lines: %.1f times for %.0f times the lines "
-      "(goal: linear, at most %.0f)\n",
-      first.codeLines, last.codeLines, last.convert / first.convert,
-      static_cast<double>(last.codeLines) / first.codeLines,
-      static_cast<double>(last.codeLines) / first.codeLines);
-  std::printf("growth per doubling:");
-  for (std::size_t i = 1; i < timings.size(); ++i)
-    std::printf(" %.2f", timings[i].convert / timings[i - 1].convert);
-  std::printf(" (linear: at most 2)\n");
+      "\nquorva-convert --new-project (pick, convert, the new form and project with the caption\n"
+      "references rewritten) against cp -r of the project's folder; best of %d runs each\n\n",
+      runs);
+  std::printf("%11s %9s %15s %12s %7s %11s\n", "code lines", "cp ms", "new project ms", "median ms",
+              "ratio", "ms/20,000");
+  for (const Timing& t : timings) {
+    std::printf("%11d %9.3f %15.3f %12.3f %7.1f %11.3f\n", t.codeLines, t.cp, t.newProject,
+                t.newProjectMedian, t.newProject / t.cp, t.newProject * 20000.0 / t.codeLines);
+  }
+  Summary("the new project", "cp", timings, &Timing::newProject, &Timing::cp, 2.1);
   return 0;
 }

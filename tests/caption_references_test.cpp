@@ -288,6 +288,58 @@ TEST(CaptionReferencesTest, RewritesTheNewFormsCodeAndDeclaresDi) {
   EXPECT_TRUE(f.t.dialogs.Messages().empty());
 }
 
+// Each Dim line added moves the lines after it: the origins follow them through every routine,
+// and generated code between them is neither rewritten nor given a Dim line.
+TEST(CaptionReferencesTest, TheOriginsOfTheLinesFollowEveryAddedDim) {
+  RewriteFixture f;
+  const std::vector<std::string> copiedCode = {"Sub A ()", "\tLabel1 = 1", "End Sub",
+                                               "Sub B ()", "\tLabel1 = 2", "End Sub"};
+  const std::vector<std::string> generatedCode = {"Sub Gen ()", "\tLabel1 = 3", "End Sub"};
+  const std::vector<std::string> lastCode = {"Sub C ()", "\tLabel1 = 4", "End Sub"};
+  std::string code;
+  for (const auto* part : {&copiedCode, &generatedCode, &lastCode}) {
+    for (const std::string& line : *part)
+      code += line + "\r\n";
+  }
+  f.dir.Write("FORM11.FRM", kDescription + code);
+  CopiedLines copied;
+  copied.Append(true, 7 + copiedCode.size());  // the description and the first two routines
+  copied.Append(false, generatedCode.size());
+  copied.Append(true, lastCode.size());
+  ASSERT_TRUE(RewriteCaptionReferences(f.app, f.newForm, &copied));
+
+  struct Line {
+    std::string text;
+    bool copied;
+  };
+  const std::vector<Line> expected = {
+      {"Sub A ()", true},
+      {"\tDim di$", false},
+      {"\tdi$ = qVLabel1_Caption$(1)", true},
+      {"End Sub", true},
+      {"Sub B ()", true},
+      {"\tDim di$", false},
+      {"\tdi$ = qVLabel1_Caption$(2)", true},
+      {"End Sub", true},
+      {"Sub Gen ()", false},
+      {"\tLabel1 = 3", false},
+      {"End Sub", false},
+      {"Sub C ()", true},
+      {"\tDim di$", false},
+      {"\tdi$ = qVLabel1_Caption$(4)", true},
+      {"End Sub", true},
+  };
+  std::string expectedText = kDescription;
+  for (const Line& line : expected)
+    expectedText += line.text + "\r\n";
+  EXPECT_EQ(f.dir.Read("FORM11.FRM"), expectedText);
+  ASSERT_EQ(copied.Size(), 7 + expected.size());
+  for (std::size_t i = 0; i < 7; ++i)
+    EXPECT_TRUE(copied.IsCopied(i)) << i;
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(copied.IsCopied(7 + i), expected[i].copied) << i << ": " << expected[i].text;
+}
+
 // The text with each whole line from replaced by the lines to (CR LF line ends).
 std::string ReplaceLine(const std::string& text, const std::string& from, const std::string& to) {
   const std::string line = "\r\n" + from + "\r\n";

@@ -373,7 +373,7 @@ TEST(DesktopProgram, SIGTERMLeavesTheProjectFolderAsItWas) {
   ASSERT_TRUE(desktop.SendKeys("%m"));
   ASSERT_TRUE(focused("Pick from the list"));
   ASSERT_TRUE(desktop.SendKeys("~"));
-  ASSERT_TRUE(status("MAIN.FRM is the form you have chosen."));
+  ASSERT_TRUE(status("MAIN.FRM is the form you have chosen.\tUse 'Pick Controls' button"));
   ASSERT_GT(names().size(), before.size());  // the work copy
 
   ASSERT_EQ(kill(quorva, SIGTERM), 0);

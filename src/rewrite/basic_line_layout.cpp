@@ -21,15 +21,11 @@ std::size_t SkipBlanks(std::string_view line, std::size_t i) {
 // True when the keyword (upper case) stands as a whole word at position i.
 bool KeywordAt(std::string_view line, std::size_t i, std::string_view keyword) {
   const std::size_t end = i + keyword.size();
-  return end <= line.size() && UCase(line.substr(i, keyword.size())) == keyword &&
+  return end <= line.size() && EqualsIgnoreCase(line.substr(i, keyword.size()), keyword) &&
          (end == line.size() || !IsIdentifierChar(line[end]));
 }
 
 }  // namespace
-
-bool IsIdentifierChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 std::string ProcedureHeadText(std::string_view line) {
   std::string upper = UCase(LTrim(line));
@@ -38,10 +34,6 @@ std::string ProcedureHeadText(std::string_view line) {
     upper.erase(0, head == std::string::npos ? upper.size() : head);
   }
   return upper;
-}
-
-bool IsIdentifierOrSuffixChar(char c) {
-  return IsIdentifierChar(c) || std::string_view("$%&!#@").find(c) != std::string_view::npos;
 }
 
 LineLayout AnalyseLine(std::string_view line) {
@@ -78,10 +70,11 @@ LineLayout AnalyseLine(std::string_view line) {
       std::size_t end = i;
       while (end < line.size() && IsIdentifierChar(line[end]))
         layout.code[end++] = true;
-      const std::string word = UCase(line.substr(i, end - i));
-      if (word == "ELSE")
+      const std::string_view word = line.substr(i, end - i);
+      const bool isElse = EqualsIgnoreCase(word, "ELSE");
+      if (isElse)
         layout.statementEnds.push_back(i);
-      statementAhead = word == "THEN" || word == "ELSE";
+      statementAhead = isElse || EqualsIgnoreCase(word, "THEN");
       i = end;
       continue;
     }

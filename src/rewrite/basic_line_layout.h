@@ -1,6 +1,7 @@
 // Where a line of Basic code holds code, and where its statements begin and end.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,11 +17,30 @@ struct LineLayout {
   std::vector<std::size_t> statementEnds;
 };
 
+namespace detail {
+// Per byte: 1 for an identifier character, 2 for a type suffix.
+inline constexpr std::array<unsigned char, 256> kIdentifierClass = [] {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')
+      table[static_cast<std::size_t>(c)] = 1;
+  }
+  for (const char c : std::string_view("$%&!#@"))
+    table[static_cast<unsigned char>(c)] = 2;
+  return table;
+}();
+}  // namespace detail
+
 // True for a character that can be part of a Basic identifier: a letter, a digit or "_".
-bool IsIdentifierChar(char c);
+// (Inline: the scans ask it of nearly every character of the code.)
+inline bool IsIdentifierChar(char c) {
+  return detail::kIdentifierClass[static_cast<unsigned char>(c)] == 1;
+}
 // True for an identifier character or a type suffix ($ % & ! # @), which makes a name followed
 // by it another identifier.
-bool IsIdentifierOrSuffixChar(char c);
+inline bool IsIdentifierOrSuffixChar(char c) {
+  return detail::kIdentifierClass[static_cast<unsigned char>(c)] != 0;
+}
 
 // The line upper-cased without its leading blanks and without a leading Static and the blanks
 // after it, so that a procedure's head, Static or not, begins with "SUB " or "FUNCTION ".

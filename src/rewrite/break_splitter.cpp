@@ -3,7 +3,7 @@
 namespace quorva {
 
 Lines BreakSplitter::Split(const std::string& line) {
-  if (line.find_first_of("\r\n") == std::string::npos)
+  if (!HasBreakCharacters(line))
     return {line};
   Lines lines;
   std::string text;
@@ -27,7 +27,7 @@ Lines BreakSplitter::Split(const std::string& line) {
 
 std::size_t NormalisedLineCounter::Count(std::string_view text) {
   // A text without break characters is read back as itself and leaves the pairing alone.
-  if (text.find_first_of("\r\n") == std::string_view::npos)
+  if (!HasBreakCharacters(text))
     return 1;
   std::size_t count = 0;
   for (const std::string& read : SplitBasicLines(std::string(text) + "\r\n"))

@@ -11,6 +11,11 @@
 
 namespace quorva {
 
+// True when the text holds a CR or an LF.
+inline bool HasBreakCharacters(std::string_view text) {
+  return text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos;
+}
+
 // Of two adjacent break characters (the LF CR of an in-memory line break) only the first ends
 // a line; the pairing goes on from one line read to the next.
 class BreakSplitter {

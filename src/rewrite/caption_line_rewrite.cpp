@@ -13,6 +13,7 @@ namespace quorva {
 namespace {
 
 constexpr std::string_view kCaption = ".Caption";
+constexpr const char* kUpperCaption = ".CAPTION";
 constexpr std::string_view kReadOnlyArgument = "(\"Read_only!\")";
 constexpr std::string_view kErrorMarker = "' *****+++++ Find/Replace Error occurred here";
 // What Basic reports for a search that starts at position 0.
@@ -61,6 +62,40 @@ struct Edit {
   std::string text;
 };
 
+// True when the upper-cased text holds the name upper-cased (UCase(name) is not made: this is
+// asked of every label for every line that names one).
+bool HoldsUpperCased(std::string_view upperText, std::string_view name) {
+  if (name.empty())
+    return true;
+  const char first = UpperChar(name.front());
+  for (std::size_t at = upperText.find(first); at != std::string_view::npos;
+       at = upperText.find(first, at + 1)) {
+    if (upperText.size() - at < name.size())
+      return false;
+    std::size_t i = 1;
+    while (i < name.size() && upperText[at + i] == UpperChar(name[i]))
+      ++i;
+    if (i == name.size())
+      return true;
+  }
+  return false;
+}
+
+// True when the name occurs in the line (upper-cased, as upperLine) where neither neighbour
+// can be part of an identifier, as each reference needs. Most lines that hold a label's name
+// hold it inside another name (Label1 in Label10), and are done without the shapes.
+bool HoldsApart(std::string_view line, std::string_view upperLine, std::string_view upperName) {
+  for (std::size_t at = upperLine.find(upperName); at != std::string_view::npos;
+       at = upperLine.find(upperName, at + 1)) {
+    const std::size_t end = at + upperName.size();
+    if ((at == 0 || !IsIdentifierChar(line[at - 1])) &&
+        (end == line.size() || !IsIdentifierOrSuffixChar(line[end])))
+      return true;
+  }
+  return false;
+}
+
+
 }  // namespace
 
 std::vector<CaptionLabel> CaptionLabels(const ConversionState& state) {
@@ -82,6 +117,10 @@ std::vector<CaptionLabel> CaptionLabels(const ConversionState& state) {
 }
 
 bool IsRoutineHeader(std::string_view line) {
+  // Most lines begin with another letter: their head text is not made.
+  const std::string_view text = LTrimView(line);
+  if (text.empty() || (UpperChar(text.front()) != 'S' && UpperChar(text.front()) != 'F'))
+    return false;
   const std::string upper = ProcedureHeadText(line);
   return upper.starts_with("SUB ") || upper.starts_with("FUNCTION ");
 }
@@ -94,19 +133,29 @@ bool IsCommentLine(std::string_view line) {
 std::size_t FindLabelReference(std::string_view line, std::string_view name) {
   const std::string upperLine = UCase(line);
   const std::string upperName = UCase(name);
-  const LineLayout layout = AnalyseLine(line);
+  if (!HoldsApart(line, upperLine, upperName))
+    return 0;
+  std::optional<LineLayout> layout;  // made once a shape is found
+  const auto isReference = [&](std::size_t index) {
+    if (!layout)
+      layout = AnalyseLine(line);
+    return IsReference(line, *layout, index, name.size());
+  };
+  std::string pattern;
   for (const Shape& shape : kShapes) {
-    const std::string pattern = std::string(shape.before) + upperName +
-                                (shape.withCaption ? UCase(kCaption) : "") +
-                                std::string(shape.after);
+    pattern.assign(shape.before);
+    pattern += upperName;
+    if (shape.withCaption)
+      pattern += kUpperCaption;
+    pattern += shape.after;
     if (shape.before.empty()) {
-      if (upperLine.starts_with(pattern) && IsReference(line, layout, 0, name.size()))
+      if (upperLine.starts_with(pattern) && isReference(0))
         return 1;
       continue;
     }
     for (std::size_t at = upperLine.find(pattern); at != std::string::npos;
          at = upperLine.find(pattern, at + 1)) {
-      if (IsReference(line, layout, at + 1, name.size()))
+      if (isReference(at + 1))
         return shape.resultAtSeparator ? at + 1 : at + 2;
     }
   }
@@ -129,13 +178,23 @@ std::string ReplaceFirstFrom(Dialogs& dialogs, std::size_t start, std::string_vi
 }
 
 RewrittenLine RewriteCaptionLine(Dialogs&, std::string_view line,
-                                 const std::vector<CaptionLabel>& labels) {
+                                 const std::vector<CaptionLabel>& labels,
+                                 const NameSearch* search) {
   RewrittenLine result{std::string(line)};
+  // Which labels the line names, by index: the others are passed over.
   const std::string upperLine = UCase(line);
+  std::vector<char> named;
+  if (search != nullptr) {
+    named = search->NamedIn(line);
+  } else {
+    for (const CaptionLabel& label : labels)
+      named.push_back(HoldsUpperCased(upperLine, label.name) ? 1 : 0);
+  }
   std::optional<LineLayout> layout;
   std::vector<Edit> edits;
-  for (const CaptionLabel& label : labels) {
-    if (upperLine.find(UCase(label.name)) == std::string::npos)
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const CaptionLabel& label = labels[i];
+    if (!named[i])
       continue;
     if (!layout)
       layout = AnalyseLine(line);

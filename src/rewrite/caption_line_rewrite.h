@@ -9,6 +9,7 @@
 
 #include "conversion/conversion_state.h"
 #include "platform/dialogs.h"
+#include "rewrite/name_search.h"
 
 namespace quorva {
 
@@ -49,8 +50,10 @@ struct RewrittenLine {
 // The line with each label's caption references replaced by calls of its caption function:
 // assignments at a statement's start become "di$ = " + function + "(" + value + ")", other
 // references read the caption. A line with a reference no caption function can take the place
-// of (see FindLabelReferences) is given back unchanged, never changed in part.
+// of (see FindLabelReferences) is given back unchanged, never changed in part. search, when
+// given, holds the labels' names in their order and tells which of them a text names.
 RewrittenLine RewriteCaptionLine(Dialogs& dialogs, std::string_view line,
-                                 const std::vector<CaptionLabel>& labels);
+                                 const std::vector<CaptionLabel>& labels,
+                                 const NameSearch* search = nullptr);
 
 }  // namespace quorva

@@ -37,6 +37,10 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
                               DiRoutines& routines, const CopiedLines* copied) {
   const std::vector<CaptionLabel> labels = CaptionLabels(app.conversion);
   app.conversion.convertedLabelNames.clear();
+  std::vector<std::string_view> names;
+  for (const CaptionLabel& label : labels)
+    names.push_back(label.name);
+  const NameSearch named(names);
   PassOutput out(output);
   std::string routine;
   std::string line;
@@ -46,12 +50,14 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
       out.Line(line);
       continue;
     }
-    // Generated code is left as written: its names are Quorva's own.
-    if (IsCommentLine(line) || (copied != nullptr && !copied->IsCopied(position))) {
+    // Generated code is left as written: its names are Quorva's own. So is a line that names
+    // none of the labels, since each rewrite replaces a label's name (most lines are such).
+    if ((copied != nullptr && !copied->IsCopied(position)) || !named.AnyIn(line) ||
+        IsCommentLine(line)) {
       out.Line(line);
       continue;
     }
-    const RewrittenLine rewritten = RewriteCaptionLine(app.platform.dialogs, line, labels);
+    const RewrittenLine rewritten = RewriteCaptionLine(app.platform.dialogs, line, labels, &named);
     if (rewritten.assignsDi && !routine.empty())
       routines.insert(routine);
     out.Line(rewritten.text);
@@ -68,17 +74,27 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
 bool AddDimDi(Dialogs& dialogs, LineReader& input, OutputFile& output, DiRoutines& routines,
               CopiedLines* copied) {
   PassOutput out(output);
+  // The origins of the output, built as it is written: inserting into copied per added line
+  // would move all the lines after it each time.
+  CopiedLines written;
+  const std::size_t first = input.Position();
+  if (copied != nullptr)
+    written.AppendFrom(*copied, 0, first);
   std::string line;
-  std::size_t added = 0;
-  for (std::size_t position = input.Position(); input.ReadLine(line); position = input.Position()) {
+  for (std::size_t position = first; input.ReadLine(line); position = input.Position()) {
     out.Line(line);
-    const bool userLine = copied == nullptr || copied->IsCopied(position + added);
+    if (copied != nullptr)
+      written.AppendFrom(*copied, position, position + 1);
+    const bool userLine = copied == nullptr || copied->IsCopied(position);
     if (userLine && IsRoutineHeader(line) && routines.contains(line)) {
       out.Line("\tDim di$");
-      ++added;
       if (copied != nullptr)
-        copied->InsertGenerated(position + added);
+        written.Append(false, 1);
     }
+  }
+  if (copied != nullptr) {
+    written.AppendFrom(*copied, input.Position(), copied->Size());
+    *copied = std::move(written);
   }
   routines.clear();
   if (const FileError error = out.Close(); error != FileError::None) {

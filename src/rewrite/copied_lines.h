@@ -13,11 +13,17 @@ namespace quorva {
 class CopiedLines {
  public:
   // Appends count lines of the one origin.
-  void Append(bool copied, std::size_t count) { copied_.insert(copied_.end(), count, copied); }
-  // Marks a generated line inserted before the line at position (at the end when past it).
-  void InsertGenerated(std::size_t position) {
-    copied_.insert(
-        copied_.begin() + static_cast<std::ptrdiff_t>(std::min(position, copied_.size())), false);
+  void Append(bool copied, std::size_t count) {
+    if (count == 1)
+      copied_.push_back(copied);
+    else
+      copied_.insert(copied_.end(), count, copied);
+  }
+  // Appends the origins of the lines [from, to) of other (as far as other has lines), so that
+  // a pass that adds lines builds the origins of its output in one go.
+  void AppendFrom(const CopiedLines& other, std::size_t from, std::size_t to) {
+    for (std::size_t line = from; line < std::min(to, other.Size()); ++line)
+      copied_.push_back(other.copied_[line]);
   }
   // True for a copied line; lines past the end were not written by the new form writer.
   bool IsCopied(std::size_t line) const { return line < copied_.size() && copied_[line]; }

@@ -47,8 +47,14 @@ bool SplitEmbeddedLineBreaks(Application& app, const std::string& newFormName) {
   };
 
   BreakSplitter splitter;
-  for (const std::string& line : form.value.AllLines()) {
-    for (const std::string& piece : splitter.Split(line)) {
+  for (const std::string_view line : form.value.LineViews()) {
+    // A line without break characters is written as read (most lines are).
+    if (!HasBreakCharacters(line)) {
+      if (const FileError error = WriteLine(*temp.value, line); error != FileError::None)
+        return failWritten(error);
+      continue;
+    }
+    for (const std::string& piece : splitter.Split(std::string(line))) {
       if (const FileError error = WriteLine(*temp.value, piece); error != FileError::None)
         return failWritten(error);
     }

@@ -70,7 +70,7 @@ class NewFormWriter {
 
  private:
   bool CopyLine(const std::string& line, LineReader& form) {
-    const std::string trimmed = Trim(line);
+    const std::string_view trimmed = TrimView(line);
     // Controls are looked for in the form's description only: a code line such as
     // "BeginLine = 0" begins no block.
     if (inDescription_) {
@@ -85,6 +85,10 @@ class NewFormWriter {
       }
       return out_.Copied(line);
     }
+    // The procedures looked for are Subs, Static or not: a line that begins otherwise (most
+    // lines) is copied without making its head text.
+    if (trimmed.empty() || UpperChar(trimmed.front()) != 'S')
+      return out_.Copied(line);
     const std::string head = ProcedureHeadText(trimmed);
     if (Left(head, 14) == "SUB FORM_PAINT") {
       formPaintFound_ = true;

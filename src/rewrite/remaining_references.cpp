@@ -1,10 +1,12 @@
 #include "rewrite/remaining_references.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <unordered_set>
 
 #include "basic/text.h"
 #include "conversion/routine_names.h"
@@ -39,11 +41,11 @@ std::string BareName(const std::string& entry) {
 
 // The number of lines up to and including the End line that closes the form's own Begin block
 // (nesting counted as the caption rewriting counts it); 0 when the file has no such block.
-std::size_t DescriptionLength(const Lines& lines) {
+std::size_t DescriptionLength(const LineReader& lines) {
   int depth = 0;
   bool started = false;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string upper = UCase(LTrim(lines[i]));
+  for (std::size_t i = 0; i < lines.LineCount(); ++i) {
+    const std::string upper = UCase(LTrim(lines.LineAt(i)));
     if (upper.starts_with("BEGIN ")) {
       ++depth;
       started = true;
@@ -57,10 +59,10 @@ std::size_t DescriptionLength(const Lines& lines) {
 }
 
 // The names (upper-cased) of the controls the description block still holds.
-std::set<std::string> ControlsOnForm(const Lines& lines, std::size_t descriptionLength) {
+std::set<std::string> ControlsOnForm(const LineReader& lines, std::size_t descriptionLength) {
   std::set<std::string> names;
   for (std::size_t i = 0; i < descriptionLength; ++i) {
-    const std::string trimmed = Trim(lines[i]);
+    const std::string trimmed = Trim(lines.LineAt(i));
     if (!StartsWithIgnoreCase(trimmed, "BEGIN "))
       continue;
     const std::string rest = Trim(Mid(trimmed, 7));
@@ -91,9 +93,34 @@ bool ReachesControl(std::string_view line, std::size_t start, std::size_t end, c
   return owner == reach.formName || (reach.unqualified && owner == "ME");
 }
 
+// The removed controls' names (upper-cased), looked up by the words of every code line.
+class RemovedNames {
+ public:
+  explicit RemovedNames(const std::set<std::string>& names) : names_(names.begin(), names.end()) {
+    for (const std::string& name : names) {
+      shortest_ = std::min(shortest_, name.size());
+      longest_ = std::max(longest_, name.size());
+    }
+  }
+  // True when the word, upper-cased, is one of the names.
+  bool Contains(std::string_view word) const {
+    if (word.size() < shortest_ || word.size() > longest_)
+      return false;
+    upper_.assign(word);
+    for (char& c : upper_)
+      c = UpperChar(c);
+    return names_.contains(upper_);
+  }
+
+ private:
+  std::unordered_set<std::string> names_;
+  std::size_t shortest_ = std::string::npos;
+  std::size_t longest_ = 0;
+  mutable std::string upper_;  // kept, so that looking a word up allocates nothing
+};
+
 // True when the line names one of the removed controls in its code.
-bool NamesRemovedControl(std::string_view line, const std::set<std::string>& removed,
-                         const Reach& reach) {
+bool NamesRemovedControl(std::string_view line, const RemovedNames& removed, const Reach& reach) {
   std::optional<LineLayout> layout;
   for (std::size_t i = 0; i < line.size();) {
     if (!IsIdentifierChar(line[i])) {
@@ -104,7 +131,7 @@ bool NamesRemovedControl(std::string_view line, const std::set<std::string>& rem
     while (end < line.size() && IsIdentifierChar(line[end]))
       ++end;
     // Most words are no control's name: the layout is worked out only for a candidate.
-    if (IsLetter(line[i]) && removed.contains(UCase(line.substr(i, end - i)))) {
+    if (IsLetter(line[i]) && removed.Contains(line.substr(i, end - i))) {
       if (!layout)
         layout = AnalyseLine(line);
       if (layout->code[i] && ReachesControl(line, i, end, reach))
@@ -126,21 +153,21 @@ std::string DisplayName(const std::string& path, const std::string& projectDir) 
 }
 
 // Appends a record for each line from first on that names a removed control.
-void ScanLines(const Lines& lines, std::size_t first, const CopiedLines* copied,
-               const std::set<std::string>& removed, const Reach& reach,
-               const std::string& displayName, std::vector<std::string>& records) {
-  for (std::size_t i = first; i < lines.size(); ++i) {
+void ScanLines(const LineReader& lines, std::size_t first, const CopiedLines* copied,
+               const RemovedNames& removed, const Reach& reach, const std::string& displayName,
+               std::vector<std::string>& records) {
+  for (std::size_t i = first; i < lines.LineCount(); ++i) {
     if (copied != nullptr && !copied->IsCopied(i))
       continue;
-    if (NamesRemovedControl(lines[i], removed, reach))
-      records.push_back(displayName + ":" + std::to_string(i + 1) + ": " +
-                        TrimBlanksAndTabs(lines[i]));
+    const std::string_view line = lines.LineAt(i);
+    if (NamesRemovedControl(line, removed, reach))
+      records.push_back(displayName + ":" + std::to_string(i + 1) + ": " + TrimBlanksAndTabs(line));
   }
 }
 
-bool IsBinary(const Lines& lines) {
-  for (const std::string& line : lines) {
-    if (line.find('\0') != std::string::npos)
+bool IsBinary(const LineReader& lines) {
+  for (const std::string_view line : lines.LineViews()) {
+    if (line.find('\0') != std::string_view::npos)
       return true;
   }
   return false;
@@ -176,7 +203,7 @@ std::vector<std::string> FindRemainingReferences(Application& app, const std::st
   const FileResult<LineReader> newForm = OpenForInput(files, newFormPath);
   if (!newForm.ok())
     return records;
-  const Lines& formLines = newForm.value.AllLines();
+  const LineReader& formLines = newForm.value;
   const std::size_t description = DescriptionLength(formLines);
 
   // A control array keeps its name while any element stays on the form.
@@ -188,12 +215,14 @@ std::vector<std::string> FindRemainingReferences(Application& app, const std::st
   removed.erase("");
   if (removed.empty())
     return records;
+  const RemovedNames removedNames(removed);
 
   std::string formName = app.conversion.formPrefix;
   if (!formName.empty() && formName.back() == '.')
     formName.pop_back();
   Reach reach{UCase(formName), true};
-  ScanLines(formLines, description, copied, removed, reach, DisplayName(newFormPath, dir), records);
+  ScanLines(formLines, description, copied, removedNames, reach, DisplayName(newFormPath, dir),
+            records);
   if (newProjectPath.empty())
     return records;
 
@@ -208,11 +237,10 @@ std::vector<std::string> FindRemainingReferences(Application& app, const std::st
       continue;
     }
     const FileResult<LineReader> file = OpenForInput(files, actual);
-    if (!file.ok() || IsBinary(file.value.AllLines()))
+    if (!file.ok() || IsBinary(file.value))
       continue;
-    const Lines& lines = file.value.AllLines();
     const bool isForm = UCase(Right(actual, 4)) == ".FRM";
-    ScanLines(lines, isForm ? DescriptionLength(lines) : 0, nullptr, removed, reach,
+    ScanLines(file.value, isForm ? DescriptionLength(file.value) : 0, nullptr, removedNames, reach,
               DisplayName(actual, dir), records);
   }
   return records;

@@ -1,0 +1,109 @@
+#include "rewrite/name_search.h"
+
+#include <cstddef>
+
+#include "basic/text.h"
+
+namespace quorva {
+
+namespace {
+
+constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+}  // namespace
+
+NameSearch::NameSearch(const std::vector<std::string_view>& names) : count_(names.size()) {
+  // Bytes of one upper case share a class; the classes are those the names use, and 0.
+  std::array<std::uint8_t, 256> classOfUpper{};
+  for (std::string_view name : names) {
+    if (name.empty())
+      matchesEverything_ = true;
+    for (const char c : name) {
+      std::uint8_t& cls = classOfUpper[static_cast<unsigned char>(UpperChar(c))];
+      if (cls == 0)
+        cls = static_cast<std::uint8_t>(classes_++);
+    }
+  }
+  for (int code = 0; code < 256; ++code) {
+    byteClass_[static_cast<std::size_t>(code)] =
+        classOfUpper[static_cast<unsigned char>(UpperChar(static_cast<char>(code)))];
+  }
+
+  // The trie of the names; kNone where it has no edge.
+  next_.assign(classes_, kNone);
+  found_.assign(1, 0);
+  ending_.assign(1, {});
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    const std::string_view name = names[index];
+    std::uint32_t state = 0;
+    for (const char c : name) {
+      const std::size_t edge = state * classes_ + byteClass_[static_cast<unsigned char>(c)];
+      if (next_[edge] == kNone) {
+        next_[edge] = static_cast<std::uint32_t>(found_.size());
+        found_.push_back(0);
+        ending_.emplace_back();
+        next_.resize(next_.size() + classes_, kNone);
+      }
+      state = next_[state * classes_ + byteClass_[static_cast<unsigned char>(c)]];
+    }
+    found_[state] = 1;
+    ending_[state].push_back(index);
+  }
+
+  // Breadth first, each state's missing moves become those of its longest proper suffix that
+  // is a state, and it holds a name when that suffix does.
+  std::vector<std::uint32_t> fallback(found_.size(), 0);
+  std::vector<std::uint32_t> queue;
+  for (std::size_t cls = 0; cls < classes_; ++cls) {
+    std::uint32_t& to = next_[cls];
+    if (to == kNone)
+      to = 0;
+    else
+      queue.push_back(to);
+  }
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const std::uint32_t state = queue[head];
+    if (found_[fallback[state]]) {
+      found_[state] = 1;
+      const std::vector<std::size_t>& inherited = ending_[fallback[state]];
+      ending_[state].insert(ending_[state].end(), inherited.begin(), inherited.end());
+    }
+    for (std::size_t cls = 0; cls < classes_; ++cls) {
+      std::uint32_t& to = next_[state * classes_ + cls];
+      const std::uint32_t viaFallback = next_[fallback[state] * classes_ + cls];
+      if (to == kNone) {
+        to = viaFallback;
+      } else {
+        fallback[to] = viaFallback;
+        queue.push_back(to);
+      }
+    }
+  }
+}
+
+bool NameSearch::AnyIn(std::string_view text) const {
+  if (matchesEverything_)
+    return true;
+  std::uint32_t state = 0;
+  for (const char c : text) {
+    state = next_[state * classes_ + byteClass_[static_cast<unsigned char>(c)]];
+    if (found_[state])
+      return true;
+  }
+  return false;
+}
+
+std::vector<char> NameSearch::NamedIn(std::string_view text) const {
+  std::vector<char> named(count_, 0);
+  for (std::size_t index : ending_.front())
+    named[index] = 1;  // an empty name
+  std::uint32_t state = 0;
+  for (const char c : text) {
+    state = next_[state * classes_ + byteClass_[static_cast<unsigned char>(c)]];
+    for (std::size_t index : ending_[state])
+      named[index] = 1;
+  }
+  return named;
+}
+
+}  // namespace quorva
