@@ -103,11 +103,20 @@ TEST(ExecuteConversion, StopsAtTheStringSpaceLimitWhenControlsRemain) {
   ConversionFixture f;
   f.PickForm(FormWith({}, {PrintLabel("LabelA", longCaption), PrintLabel("LabelB", "\"B\""),
                            PrintLabel("LabelC", "\"C\""), "End"}));
-  f.Convert({"Label LabelA", "Label LabelB", "Label LabelC"});
+  f.app.conversion.selectedControls = {"Label LabelA", "Label LabelB", "Label LabelC"};
+  f.t.dialogs.QueueAnswer(Answer::Yes);  // convert the rest now
+  f.t.dialogs.QueueAnswer(Answer::No);   // no new project
+  ExecuteConversion(f.app);
   EXPECT_EQ(f.app.conversion.selectedControls, std::vector<std::string>{"Label LabelA"});
+  EXPECT_EQ(f.app.conversion.leftOverControls,
+            (std::vector<std::string>{"Label LabelB", "Label LabelC"}));
+  EXPECT_TRUE(f.app.conversion.convertRemaining);
   EXPECT_EQ(f.app.conversion.convertedLabelNames, "LabelA,");
   const auto& messages = f.t.dialogs.Messages();
-  ASSERT_EQ(messages.size(), 2u);
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[1].text, "Convert the remaining controls now");
+  EXPECT_EQ(messages[1].buttons, Buttons::YesNo);
+  EXPECT_EQ(messages[1].icon, Icon::Question);
   EXPECT_EQ(
       messages[0].text,
       "Due to a lack of string space, some of the\n\rcontrols you selected are not going to "

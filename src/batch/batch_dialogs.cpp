@@ -51,30 +51,39 @@ void WriteOwnTitle(std::ostream& err, std::string_view title) {
 }
 }  // namespace
 
+void BatchDialogs::WriteHeld() {
+  err_ << held_.str();
+  held_.str(std::string());
+}
+
 Answer BatchDialogs::ShowMessage(std::string_view text, Icon /*icon*/, Buttons buttons,
                                  int defaultButton, std::string_view title) {
-  WriteOwnTitle(err_, title);
-  err_ << WithNewlines(text) << "\n";
+  std::ostream& err = Out();
+  WriteOwnTitle(err, title);
+  err << WithNewlines(text) << "\n";
   Answer answer = Answer::Ok;
   if (buttons != Buttons::Ok) {
     if (text == kNewProjectQuestion) {
       answer = createNewFiles_ ? Answer::Yes : Answer::No;
+    } else if (text == kConvertRemainingQuestion) {
+      answer = untilDone_ ? Answer::Yes : Answer::No;
     } else if (text == CloseBeforeStartQuestion() || text == CloseAtFirstActivationQuestion()) {
       // Yes would wait for someone to close Visual Basic by hand.
       answer = Answer::No;
     } else {
       answer = ButtonAnswer(buttons, defaultButton);
     }
-    err_ << "-> " << AnswerName(answer) << "\n";
+    err << "-> " << AnswerName(answer) << "\n";
   }
-  err_ << "\n";
+  err << "\n";
   return answer;
 }
 
 std::string BatchDialogs::ShowInputBox(std::string_view prompt, std::string_view /*defaultAnswer*/,
                                        std::string_view title) {
-  WriteOwnTitle(err_, title);
-  err_ << WithNewlines(prompt) << "\n-> Cancel\n\n";
+  std::ostream& err = Out();
+  WriteOwnTitle(err, title);
+  err << WithNewlines(prompt) << "\n-> Cancel\n\n";
   return {};
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "platform/dialogs.h"
@@ -11,9 +12,17 @@ namespace quorva {
 
 class BatchDialogs : public Dialogs {
  public:
-  // createNewFiles answers the question that offers the new form and project.
-  BatchDialogs(std::ostream& err, bool createNewFiles)
-      : err_(err), createNewFiles_(createNewFiles) {}
+  // createNewFiles answers the question that offers the new form and project, untilDone the
+  // one that offers to convert the controls the string-space limit left over.
+  BatchDialogs(std::ostream& err, bool createNewFiles, bool untilDone = false)
+      : err_(err), createNewFiles_(createNewFiles), untilDone_(untilDone) {}
+
+  // Quiet, messages are held instead of written: a failed step writes what it held
+  // (WriteHeld), a step that went well drops it (DropHeld).
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
+  bool Quiet() const { return quiet_; }
+  void WriteHeld();
+  void DropHeld() { held_.str(std::string()); }
 
   // Writes the title when the message has its own, the text (each LB as a newline) and an
   // empty line; a question gets a line "-> " with the answer taken: the new-project question
@@ -31,8 +40,13 @@ class BatchDialogs : public Dialogs {
   void DoEvents() override {}
 
  private:
+  std::ostream& Out() { return quiet_ ? held_ : err_; }
+
   std::ostream& err_;
   bool createNewFiles_;
+  bool untilDone_;
+  bool quiet_ = false;
+  std::ostringstream held_;
   bool busy_ = false;
   bool enabled_ = true;
 };

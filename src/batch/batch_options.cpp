@@ -5,21 +5,26 @@
 namespace quorva {
 
 std::string BatchUsage() {
-  return "usage: quorva-convert PROJECT.MAK [--form ENTRY] [--controls LIST] [--list]\n"
-         "                      [--save-code FILE] [--new-project] [--vb PATH]\n"
-         "                      [--twips-per-pixel N] [--3d-labels] [--no-3d-rects]\n"
-         "                      [--no-caption-rewrite] [--preview FILE.png]\n"
+  return "usage: quorva-convert PROJECT.MAK|FORM.FRM [--form ENTRY|all] [--controls LIST]\n"
+         "                      [--list] [--save-code FILE] [--new-project [--until-done]]\n"
+         "                      [--vb PATH] [--twips-per-pixel N] [--3d-labels]\n"
+         "                      [--no-3d-rects] [--no-caption-rewrite] [--preview FILE.png]\n"
+         "                      [--quiet]\n"
          "       quorva-convert --help | --version\n"
          "\n"
          "Converts the label, line and shape controls of a Visual Basic 3 form into Basic code\n"
          "that draws them at paint time.\n"
          "\n"
-         "  --form ENTRY          the form line as the project file lists it (default: the first)\n"
+         "  --form ENTRY          the form line as the project file lists it (default: the "
+         "first);\n"
+         "                        all: every form of the project, in one new project\n"
          "  --controls LIST       comma-separated entries as offered, or all (the default)\n"
          "  --list                list the project's forms, or with --form the form's controls\n"
          "  --save-code FILE      save the generated code, caption functions, 3D and\n"
          "                        Reposition code to FILE (not one of the project's files)\n"
          "  --new-project         create the new form and project beside the original\n"
+         "  --until-done          convert the controls the string-space limit leaves over too,\n"
+         "                        pass after pass, into the one new form\n"
          "  --vb PATH             start Visual Basic (PATH) with the new project\n"
          "  --twips-per-pixel N   the screen's twips per pixel (default 15)\n"
          "  --3d-labels           add 3D effects to all labels\n"
@@ -27,7 +32,9 @@ std::string BatchUsage() {
          "  --no-caption-rewrite  leave code that uses the labels' captions as it is\n"
          "  --preview FILE.png    draw the controls, the generated code's picture and their\n"
          "                        difference into FILE.png; print the pixel difference\n"
+         "  --quiet               write nothing but errors (and the messages of a failed step)\n"
          "\n"
+         "A FORM.FRM given alone is converted as if a project listed it alone.\n"
          "Without --list, --save-code and --new-project the generated code is printed.\n"
          "Messages go to standard error. Exit status: 0 done, 1 ended by a fatal error or a\n"
          "failed step, 2 usage error.\n";
@@ -85,6 +92,10 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string>& args) {
       flag(o.list);
     } else if (arg == "--new-project") {
       flag(o.newProject);
+    } else if (arg == "--until-done") {
+      flag(o.untilDone);
+    } else if (arg == "--quiet") {
+      flag(o.quiet);
     } else if (arg == "--3d-labels") {
       flag(o.threeDLabels);
     } else if (arg == "--no-3d-rects") {
@@ -105,6 +116,12 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string>& args) {
   }
   if (!o.help && !o.version && o.project.empty())
     fail("no project file given");
+  if (o.untilDone && !o.newProject)
+    fail("--until-done needs --new-project: the controls left are converted on the new form");
+  if (o.AllForms() && !o.list && !o.newProject)
+    fail("--form all needs --new-project (or --list): its forms make one new project");
+  if (o.AllForms() && !o.list && (o.saveCode || o.preview))
+    fail(std::string(o.saveCode ? "--save-code" : "--preview") + " takes one form, not --form all");
   return parsed;
 }
 

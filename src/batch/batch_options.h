@@ -8,12 +8,14 @@
 namespace quorva {
 
 struct BatchOptions {
-  std::string project;                     // PROJECT.MAK
-  std::optional<std::string> form;         // --form ENTRY, as the project file lists it
+  std::string project;                     // PROJECT.MAK, or a FORM.FRM without a project
+  std::optional<std::string> form;         // --form ENTRY, as the project file lists it; "all"
   std::optional<std::string> controls;     // --controls LIST; "all" or absent: every entry
   bool list = false;                       // --list
   std::optional<std::string> saveCode;     // --save-code FILE
   bool newProject = false;                 // --new-project
+  bool untilDone = false;                  // --until-done
+  bool quiet = false;                      // --quiet
   std::optional<std::string> visualBasic;  // --vb PATH
   float twipsPerPixel = 15;                // --twips-per-pixel N
   bool threeDLabels = false;               // --3d-labels
@@ -22,6 +24,8 @@ struct BatchOptions {
   std::optional<std::string> preview;      // --preview FILE.png
   bool help = false;
   bool version = false;
+
+  bool AllForms() const { return form && *form == "all"; }
 };
 
 struct ParsedOptions {

@@ -21,6 +21,7 @@
 #include "platform/disk_files.h"
 #include "platform/wine_short_path_names.h"
 #include "previewqt/preview_loader.h"
+#include "rewrite/all_forms.h"
 #include "rewrite/new_project.h"
 
 namespace quorva {
@@ -89,6 +90,57 @@ class BatchPicking : public PickingDialogs {
   std::function<void(const FormLocalisation&)> check_;
 };
 
+// The controls of each form of a --form all run: those of the list that the form offers, or
+// all of them.
+class EachFormPicking : public FormControlsChoice {
+ public:
+  explicit EachFormPicking(const BatchOptions& options) : options_(options) {}
+  void Choose(SelectionLists& lists, Dialogs& dialogs) override {
+    if (!options_.controls || *options_.controls == "all") {
+      AddAllToSelection(dialogs, lists);
+      return;
+    }
+    for (const std::string& entry : SplitControlList(*options_.controls)) {
+      const auto found = std::find(lists.available.begin(), lists.available.end(), entry);
+      if (found == lists.available.end())
+        continue;  // another form's, or chosen already
+      lists.availableCurrent = static_cast<std::size_t>(found - lists.available.begin());
+      AddToSelection(dialogs, lists);
+    }
+  }
+
+ private:
+  const BatchOptions& options_;
+};
+
+// One line per form on standard error, "[3/40] MAIN.FRM: 38 controls converted"; quiet, only
+// the messages of a form that failed.
+class BatchFormsProgress : public FormsProgress {
+ public:
+  BatchFormsProgress(BatchDialogs& dialogs, std::ostream& err) : dialogs_(dialogs), err_(err) {}
+  void Started(std::size_t, std::size_t, const std::string&) override {}
+  void Done(std::size_t number, std::size_t count, const std::string& entry, std::size_t converted,
+            bool failed) override {
+    if (dialogs_.Quiet()) {
+      if (failed)
+        dialogs_.WriteHeld();
+      dialogs_.DropHeld();
+      return;
+    }
+    err_ << "[" << number << "/" << count << "] " << entry << ": ";
+    if (failed)
+      err_ << "not converted, left as it is\n";
+    else if (converted == 0)
+      err_ << "no control to convert\n";
+    else
+      err_ << converted << (converted == 1 ? " control converted\n" : " controls converted\n");
+  }
+
+ private:
+  BatchDialogs& dialogs_;
+  std::ostream& err_;
+};
+
 // The Save dialog, answered with the file named on the command line; standard error tells
 // when that file exists and is replaced.
 class BatchSaveDialog : public SaveDialog {
@@ -132,8 +184,9 @@ void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
 // The steps of one run, in the main window's order.
 class BatchSteps {
  public:
-  BatchSteps(Application& app, const BatchOptions& options, std::ostream& out, std::ostream& err)
-      : app_(app), options_(options), out_(out), err_(err) {}
+  BatchSteps(Application& app, const BatchOptions& options, BatchDialogs& dialogs,
+             std::ostream& out, std::ostream& err)
+      : app_(app), options_(options), dialogs_(dialogs), out_(out), err_(err) {}
 
   // Runs the steps; false when one did not succeed.
   bool Run() {
@@ -146,6 +199,8 @@ class BatchSteps {
       PrintLines(out_, app_.conversion.formList);
       return true;
     }
+    if (options_.AllForms())
+      return options_.list ? ListEveryForm() : ConvertEveryForm();
     if (options_.list)
       return ListControls(picking);
     if (!PickForm(app_, picking, lists))
@@ -210,6 +265,73 @@ class BatchSteps {
     }
   }
 
+  // --form all: every form, then one new project (the program ends there when it is made).
+  bool ConvertEveryForm() {
+    // Every control asked for must be one some form offers, known before anything changes.
+    if (options_.controls && *options_.controls != "all") {
+      std::vector<std::string> offered;
+      for (const std::string& entry : app_.conversion.formList) {
+        const std::optional<std::string> path = FormWhereItLies(entry, false);
+        if (path && app_.platform.files.FileExists(*path)) {
+          const std::vector<std::string> controls = ListConvertibleControls(app_, *path);
+          offered.insert(offered.end(), controls.begin(), controls.end());
+        }
+      }
+      for (const std::string& entry : SplitControlList(*options_.controls)) {
+        if (std::find(offered.begin(), offered.end(), entry) == offered.end())
+          throw UsageError{"no form of the project offers the control \"" + entry + "\""};
+      }
+    }
+    EachFormPicking picking(options_);
+    BatchFormsProgress progress(dialogs_, err_);
+    FormsSummary summary;
+    ConvertAllForms(app_, picking, progress, summary);
+    // Reaching here, no new project was made.
+    app_.platform.dialogs.Message(FormsSummaryMessage(summary) + std::string(LB) + std::string(LB) +
+                                  "No new project was made.");
+    return false;
+  }
+
+  // --list with --form all: each form's controls, read where the form lies, under its entry.
+  bool ListEveryForm() {
+    bool all = true;
+    for (const std::string& entry : app_.conversion.formList) {
+      out_ << "FORM: " << entry << "\n";
+      const std::optional<std::string> path = FormWhereItLies(entry, true);
+      if (path)
+        PrintLines(out_, ListConvertibleControls(app_, *path));
+      else
+        all = false;
+      out_ << "\n";
+    }
+    return all;
+  }
+
+  // The form of the entry where it lies, a text form; nothing after a message.
+  std::optional<std::string> FormWhereItLies(const std::string& entry, bool tell) {
+    const ProjectContext& project = app_.project;
+    const PathMode mode = ClassifyEntry(entry);
+    std::string path = project.projectDir + Trim(entry);
+    if (mode != PathMode::SameAsProj) {
+      const std::optional<std::string> found = EntryPath(app_.platform, entry, mode, project);
+      if (!found || !app_.platform.files.FileExists(*found)) {
+        if (tell)
+          app_.platform.dialogs.Message("The form " + Trim(entry) + " cannot be found.");
+        return std::nullopt;
+      }
+      path = *found;
+    }
+    if (!app_.platform.files.FileExists(path)) {
+      if (tell)
+        app_.platform.dialogs.Message("Can't find " + path + ".");
+      return std::nullopt;
+    }
+    const std::size_t slash = path.rfind('/');
+    if (tell && !IsTextForm(app_.platform, path.substr(0, slash + 1), path.substr(slash + 1)))
+      return std::nullopt;
+    return path;
+  }
+
   // --list with --form: the controls of the form where it lies; nothing is copied, asked for
   // or changed.
   bool ListControls(PickingDialogs& picking) {
@@ -240,6 +362,7 @@ class BatchSteps {
 
   Application& app_;
   const BatchOptions& options_;
+  BatchDialogs& dialogs_;
   std::ostream& out_;
   std::ostream& err_;
   std::optional<bool> codeSaved_;  // set once saving was tried: whether the code was saved
@@ -264,7 +387,8 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return 0;
   }
 
-  BatchDialogs dialogs(err, options.newProject);
+  BatchDialogs dialogs(err, options.newProject, options.untilDone);
+  dialogs.SetQuiet(options.quiet);
   DiskFiles disk(unfinished);
   CachingFiles files(disk);
   const DriveTable drives = LoadWineDriveTable();
@@ -291,7 +415,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     host.emplace(VisualBasicHost{*desktop, clock, hostWindow});
     ConnectVisualBasicHost(app, *host);
   }
-  BatchSteps steps(app, options, out, err);
+  BatchSteps steps(app, options, dialogs, out, err);
   app.createNewFormAndProject = [&steps](Application& a) { return steps.CreateNewProject(a); };
   if (options.preview && options.newProject)
     previewqt::PreviewBeforeNewProject(app, *options.preview, err);
@@ -306,9 +430,14 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return 2;
   } catch (const ProgramEnd& end) {
     out.flush();
+    // Quiet, the messages are written only when something failed.
+    if (!end.done)
+      dialogs.WriteHeld();
     // After the new project's messages: the lines the user must still re-work.
-    for (const std::string& reference : app.conversion.remainingReferences)
-      err << reference << "\n";
+    if (!options.quiet) {
+      for (const std::string& reference : app.conversion.remainingReferences)
+        err << reference << "\n";
+    }
     // What could not be printed (a closed pipe, a full disk) was not delivered.
     if (!out) {
       err << "quorva-convert: the output could not be written\n";

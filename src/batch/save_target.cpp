@@ -57,7 +57,10 @@ std::vector<std::string> ProjectFiles(Application& app, const FormLocalisation& 
   }
   if (!plan.dataFileName.empty())
     paths.push_back(project.projectDir + plan.dataFileName);
-  const FileResult<LineReader> lines = OpenForInput(app.platform.files, project.projectPath);
+  // A form without a project lists nothing else.
+  const FileResult<LineReader> lines = project.formOnly
+                                           ? FileResult<LineReader>{{}, FileError::FileNotFound}
+                                           : OpenForInput(app.platform.files, project.projectPath);
   if (lines.ok()) {
     for (const std::string& line : lines.value.AllLines()) {
       const std::string entry = Trim(line);

@@ -56,6 +56,10 @@ struct ConversionState {
   std::optional<Lines> captionsFileFunctionLines;
   std::string threeDFile;
   bool threeDFileStarted = false;  // the 3D file holds the routine's head: frames may follow
+  // The selected controls not converted because the string-space limit stopped the conversion,
+  // and whether they are to be converted in this run on the new form before the new project.
+  std::vector<std::string> leftOverControls;
+  bool convertRemaining = false;
   std::string threeDRoutineName;
   std::string paintHeaderText;
   bool paintHeaderPlaced = false;

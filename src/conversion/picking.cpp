@@ -89,12 +89,9 @@ bool PickForm(Application& app, PickingDialogs& dialogs, SelectionLists& lists) 
   ConversionState& state = app.conversion;
   ProjectContext& project = app.project;
   MainWindow& window = app.mainWindow;
-  Dialogs& messages = app.platform.dialogs;
   app.platform.files.ForgetReads();
-  const std::string chosenLine = ProjectChosenLine(app);
-  const std::string pickFormLine(kPickFormLine);
   window.HideBackupQuestion();
-  SetStatus(app, {chosenLine, pickFormLine});
+  SetStatus(app, {ProjectChosenLine(app), std::string(kPickFormLine)});
   state.hasArrayedControls = false;
   state.pictureAutoRedrawLines.clear();
   window.SetCommandEnabled(Command::Execute, false);
@@ -116,6 +113,16 @@ bool PickForm(Application& app, PickingDialogs& dialogs, SelectionLists& lists) 
     dialogs.BeforeChanges(plan);
     project.formFile = ApplyFormLocalisation(app.platform, project, plan);
   }
+  return PrepareChosenForm(app, lists);
+}
+
+bool PrepareChosenForm(Application& app, SelectionLists& lists) {
+  ConversionState& state = app.conversion;
+  ProjectContext& project = app.project;
+  MainWindow& window = app.mainWindow;
+  Dialogs& messages = app.platform.dialogs;
+  const std::string chosenLine = ProjectChosenLine(app);
+  const std::string pickFormLine(kPickFormLine);
   messages.SetBusyPointer(true);
   messages.SetMainWindowEnabled(false);
   const auto endEarly = [&] {

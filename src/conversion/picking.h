@@ -19,6 +19,11 @@ bool PickProject(Application& app, PickingDialogs& dialogs, SelectionLists& list
 // true when the form is picked.
 bool PickForm(Application& app, PickingDialogs& dialogs, SelectionLists& lists);
 
+// The rest of PickForm once formFile names the chosen form in the project directory: checks
+// it, reads its drawing properties, makes its work copy and builds the inventory; true when
+// the form can be converted.
+bool PrepareChosenForm(Application& app, SelectionLists& lists);
+
 // Lets the user choose the controls to convert; true when at least one is chosen.
 bool PickControls(Application& app, PickingDialogs& dialogs, SelectionLists& lists);
 

@@ -11,6 +11,9 @@ struct ProjectContext {
   std::string projectDir;           // native directory of the project file, ending with "/"
   std::string formFile;             // the chosen form, a bare name in projectDir
   bool apiModuleInProject = false;  // a line of the project file names QUORVAPI.BAS
+  // A form opened without a project: projectPath names the form itself, projectDir is its
+  // folder, and the project is taken to list that form alone.
+  bool formOnly = false;
 };
 
 }  // namespace quorva

@@ -26,6 +26,20 @@ bool ReadProjectFile(Platform& platform, ProjectContext& project,
   const std::string path = Trim(pickedPath);
   project = ProjectContext{};
   formList.clear();
+  // A form picked alone is taken as a project that lists it alone, in its own folder.
+  if (UCase(Right(path, 4)) == ".FRM") {
+    project.projectPath = path;
+    project.projectFile = Trim(fileTitle);
+    project.projectDir = path.substr(0, path.rfind('/') + 1);
+    project.formOnly = true;
+    if (!platform.files.FileExists(path)) {
+      platform.dialogs.Message(Paragraphs(
+          {ErrorText(FileError::FileNotFound), "Quorva can't open this form file:", path}));
+      return false;
+    }
+    formList.push_back(project.projectFile);
+    return true;
+  }
   if (UCase(Right(path, 4)) != ".MAK") {
     platform.dialogs.Message(Paragraphs(
         {"Project files must have this file extension:", "                       .MAK"}));

@@ -10,7 +10,9 @@
 namespace quorva {
 
 // Takes the picked project file (its native path and bare file title) as the project and reads
-// it: project receives its names and apiModuleInProject, formList its form entries, trimmed.
+// it: project receives its names and apiModuleInProject, formList its form entries, trimmed. A
+// form file (".FRM") picked alone is a project of its own folder that lists that form alone
+// (formOnly).
 // False after a message: a name not ending in ".MAK" leaves project empty; a file that cannot
 // be read leaves only the names set, with an empty form list.
 bool ReadProjectFile(Platform& platform, ProjectContext& project,

@@ -237,11 +237,11 @@ const std::string_view kNewProjectQuestion =
     "the screen.\n\r\n\r\n\r"
     "    Do you wish to create these new files?";
 
-void ExecuteConversion(Application& app) {
+const std::string_view kConvertRemainingQuestion = "Convert the remaining controls now";
+
+bool GenerateCode(Application& app, StringSpaceNotice notice) {
   ConversionState& state = app.conversion;
   Dialogs& dialogs = app.platform.dialogs;
-  dialogs.SetBusyPointer(true);
-  dialogs.SetMainWindowEnabled(false);
   ResetProducts(state);
   if (!StartThreeDFile(app))
     dialogs.Message("Code for 3D effects will not be created.");
@@ -255,17 +255,23 @@ void ExecuteConversion(Application& app) {
 
   ControlSources sources;
   const std::size_t count = state.selectedControls.size();
+  state.leftOverControls.clear();
   for (std::size_t i = 1; i <= count; ++i) {
     ConvertControl(app, sources, Trim(state.selectedControls[i - 1]));
     if (state.generatedCode.size() > kStringSpaceLimit && i != count) {
+      // The controls not converted stay selectable on the new form.
+      state.leftOverControls.assign(state.selectedControls.begin() + static_cast<std::ptrdiff_t>(i),
+                                    state.selectedControls.end());
       state.selectedControls.resize(i);
-      dialogs.Message(JoinLines({"Due to a lack of string space, some of the",
-                                 "controls you selected are not going to be", "converted.", "",
-                                 "In order to convert the remaining controls,",
-                                 "just use Quorva again and select the",
-                                 "NEW project and the NEW form that are being", "created now.", "",
-                                 "Controls which haven't been converted this",
-                                 "time will still be selectable next time."}));
+      if (notice == StringSpaceNotice::Shown) {
+        dialogs.Message(JoinLines({"Due to a lack of string space, some of the",
+                                   "controls you selected are not going to be", "converted.", "",
+                                   "In order to convert the remaining controls,",
+                                   "just use Quorva again and select the",
+                                   "NEW project and the NEW form that are being", "created now.",
+                                   "", "Controls which haven't been converted this",
+                                   "time will still be selectable next time."}));
+      }
       break;
     }
   }
@@ -277,6 +283,19 @@ void ExecuteConversion(Application& app) {
     SplitDataControlList(state);
   state.dataControlList.clear();
   WrapPaintRoutine(app);
+  return state.leftOverControls.empty();
+}
+
+void ExecuteConversion(Application& app) {
+  ConversionState& state = app.conversion;
+  Dialogs& dialogs = app.platform.dialogs;
+  dialogs.SetBusyPointer(true);
+  dialogs.SetMainWindowEnabled(false);
+  if (!GenerateCode(app, StringSpaceNotice::Shown)) {
+    // The rest can be converted in this run, on the new form, before the new project is made.
+    state.convertRemaining =
+        dialogs.Message(kConvertRemainingQuestion, Icon::Question, Buttons::YesNo) == Answer::Yes;
+  }
   WarnAboutFormAutoRedraw(app);
   ShowGeneratedCode(app);
   if (OfferNewProject(app))

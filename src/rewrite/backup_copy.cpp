@@ -91,6 +91,12 @@ bool MakeBackupCopy(Application& app, const std::string& backupDirectory,
 
   if (const FileError error = files.MakeDirectory(directory); error != FileError::None)
     return failed(error);
+  // A form without a project is copied with its data file, and that is all.
+  if (project.formOnly) {
+    if (!CopyEntryToBackup(app, project.projectFile, directory).empty())
+      copiedFiles.push_back(project.projectFile);
+    return true;
+  }
   if (const FileError error =
           CopyWithoutOverwriting(files, project.projectPath, directory + project.projectFile);
       error != FileError::None) {

@@ -95,7 +95,6 @@ bool HoldsApart(std::string_view line, std::string_view upperLine, std::string_v
   return false;
 }
 
-
 }  // namespace
 
 std::vector<CaptionLabel> CaptionLabels(const ConversionState& state) {

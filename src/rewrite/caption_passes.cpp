@@ -1,11 +1,19 @@
 #include "rewrite/caption_passes.h"
 
+#include <set>
+
 #include "basic/text.h"
 #include "rewrite/caption_line_rewrite.h"
 
 namespace quorva {
 
 namespace {
+
+// The text without its leading blanks and Tabs.
+std::string_view LTrimTabs(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
 
 void ShowPassFailure(Dialogs& dialogs, FileError error, std::string_view text) {
   dialogs.Message(std::string(ErrorText(error)) + std::string(LB) + std::string(LB) +
@@ -43,6 +51,9 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
   const NameSearch named(names);
   PassOutput out(output);
   std::string routine;
+  // Routines that declare di$ already (an earlier conversion's Dim, or the user's own): a
+  // second Dim would be a duplicate definition.
+  std::set<std::string> declaring;
   std::string line;
   for (std::size_t position = input.Position(); input.ReadLine(line); position = input.Position()) {
     if (IsRoutineHeader(line)) {
@@ -50,6 +61,8 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
       out.Line(line);
       continue;
     }
+    if (!routine.empty() && EqualsIgnoreCase(TrimView(LTrimTabs(line)), "Dim di$"))
+      declaring.insert(routine);
     // Generated code is left as written: its names are Quorva's own. So is a line that names
     // none of the labels, since each rewrite replaces a label's name (most lines are such).
     if ((copied != nullptr && !copied->IsCopied(position)) || !named.AnyIn(line) ||
@@ -62,6 +75,8 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
       routines.insert(routine);
     out.Line(rewritten.text);
   }
+  for (const std::string& declared : declaring)
+    routines.erase(declared);
   if (const FileError error = out.Close(); error != FileError::None) {
     ShowPassFailure(app.platform.dialogs, error,
                     "Problem encountered while trying to convert old code references to labels "

@@ -34,17 +34,19 @@ std::set<std::string> ConvertedControls(const ConversionState& state) {
 // generated code.
 class NewFormWriter {
  public:
-  NewFormWriter(Application& app, NewFormOutput& out)
+  NewFormWriter(Application& app, NewFormOutput& out, const CopiedLines* origins)
       : app_(app),
         state_(app.conversion),
         out_(out),
+        origins_(origins),
         converted_(ConvertedControls(state_)),
         handled_(state_.dataControlNames.size(), false) {}
 
   // Writes every line of the chosen form that is not part of a converted control.
   bool CopyForm(LineReader& form) {
     std::string line;
-    while (form.ReadLine(line)) {
+    for (std::size_t index = form.Position(); form.ReadLine(line); index = form.Position()) {
+      user_ = origins_ == nullptr || origins_->IsCopied(index);
       if (!CopyLine(line, form))
         return false;
     }
@@ -83,22 +85,22 @@ class NewFormWriter {
       } else if (UCase(Left(trimmed, 3)) == "END" && depth_ > 0) {
         inDescription_ = --depth_ > 0;
       }
-      return out_.Copied(line);
+      return out_.Copied(line, user_);
     }
     // The procedures looked for are Subs, Static or not: a line that begins otherwise (most
     // lines) is copied without making its head text.
     if (trimmed.empty() || UpperChar(trimmed.front()) != 'S')
-      return out_.Copied(line);
+      return out_.Copied(line, user_);
     const std::string head = ProcedureHeadText(trimmed);
     if (Left(head, 14) == "SUB FORM_PAINT") {
       formPaintFound_ = true;
-      return out_.Copied(line) && out_.Lines(PaintCalls());
+      return out_.Copied(line, user_) && out_.Lines(PaintCalls());
     }
     if (state_.dataControlCount > 0) {
       if (const std::optional<std::size_t> entry = RepositionHeader(head))
         return FillReposition(*entry, line, form);
     }
-    return out_.Copied(line);
+    return out_.Copied(line, user_);
   }
 
   // A label, line or shape block: left out when converted, else written as read.
@@ -123,7 +125,7 @@ class NewFormWriter {
 
   // Puts the data control's code right after the Sub line of its existing procedure.
   bool FillReposition(std::size_t entry, const std::string& subLine, LineReader& form) {
-    if (!out_.Copied(subLine))
+    if (!out_.Copied(subLine, user_))
       return false;
     // Visual Basic leaves an empty line after the Sub line; a statement of the user's there is
     // kept and follows the inserted code.
@@ -179,6 +181,8 @@ class NewFormWriter {
   Application& app_;
   const ConversionState& state_;
   NewFormOutput& out_;
+  const CopiedLines* origins_;  // of the chosen form's lines, when it is a new form itself
+  bool user_ = true;            // the line being copied is the user's own
   const std::set<std::string> converted_;
   // Data controls whose code went into a procedure of the form; the state's names stay as
   // they are, so a later save or a second run still sees them.
@@ -192,7 +196,8 @@ class NewFormWriter {
 
 }  // namespace
 
-bool WriteNewFormFile(Application& app, const std::string& newFormPath, CopiedLines* copied) {
+bool WriteNewFormFile(Application& app, const std::string& newFormPath, CopiedLines* copied,
+                      const CopiedLines* sourceOrigins) {
   Dialogs& dialogs = app.platform.dialogs;
   Files& files = app.platform.files;
   FileResult<std::unique_ptr<OutputFile>> output =
@@ -208,7 +213,7 @@ bool WriteNewFormFile(Application& app, const std::string& newFormPath, CopiedLi
     ShowNewFormFailure(dialogs, form.error, NewFormPart::Form);
     return false;
   }
-  NewFormWriter writer(app, out);
+  NewFormWriter writer(app, out, sourceOrigins);
   return writer.CopyForm(form.value) && writer.AppendCode() && out.Close();
 }
 

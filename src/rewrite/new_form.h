@@ -11,10 +11,11 @@ namespace quorva {
 
 // Writes the new form at newFormPath (projectDir + a free name) from the chosen form file and
 // the conversion's products; copied, when given, receives which lines of the normalised new
-// form come from the chosen form. On failure the message has been shown; the new file may be
-// incomplete.
+// form come from the chosen form, and of those, when sourceOrigins tells which lines of the
+// chosen form are the user's own, only the user's own. On failure the message has been shown;
+// the new file may be incomplete.
 bool WriteNewFormFile(Application& app, const std::string& newFormPath,
-                      CopiedLines* copied = nullptr);
+                      CopiedLines* copied = nullptr, const CopiedLines* sourceOrigins = nullptr);
 
 // Rewrites the new form (a bare name in projectDir) so that every line break embedded in a
 // line becomes a line end of its own. On failure the message has been shown.

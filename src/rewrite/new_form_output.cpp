@@ -62,8 +62,8 @@ bool NewFormOutput::Line(std::string_view text, NewFormPart part) {
   return Write(text, part, false);
 }
 
-bool NewFormOutput::Copied(std::string_view text) {
-  return Write(text, NewFormPart::Form, true);
+bool NewFormOutput::Copied(std::string_view text, bool user) {
+  return Write(text, NewFormPart::Form, user);
 }
 
 bool NewFormOutput::Write(std::string_view text, NewFormPart part, bool copied) {

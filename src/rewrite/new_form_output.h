@@ -31,8 +31,9 @@ class NewFormOutput {
 
   // Writes generated text followed by CR LF; false after showing part's message.
   bool Line(std::string_view text, NewFormPart part = NewFormPart::Form);
-  // Writes text copied from the chosen form followed by CR LF; false after the message.
-  bool Copied(std::string_view text);
+  // Writes text copied from the chosen form followed by CR LF; false after the message. user
+  // is false for a line the chosen form holds that an earlier conversion generated.
+  bool Copied(std::string_view text, bool user = true);
   // Writes each text as a line; false after the first failure.
   bool Lines(const std::vector<std::string>& texts);
   // Closes the file; false after showing the message of the form.

@@ -7,6 +7,7 @@
 #include "platform/visual_basic_paths.h"
 #include "rewrite/caption_references.h"
 #include "rewrite/new_form.h"
+#include "rewrite/remaining_controls.h"
 #include "rewrite/remaining_references.h"
 
 namespace quorva {
@@ -25,17 +26,35 @@ std::string Breaks(int count) {
 const std::string kProduct(ProductTitle);
 
 // Copies the picked project file to a free name beside it; the name, or empty after a
-// message.
-std::string CopyProjectFile(Application& app) {
+// message. For a form without a project, the new project is named after the new form and lists
+// the chosen form alone, so no file beside the user's could be taken for a project of theirs.
+std::string CopyProjectFile(Application& app, const std::string& firstNewForm) {
   const ProjectContext& project = app.project;
   Files& files = app.platform.files;
-  const std::string name =
-      MakeUniqueFileName(files, project.projectDir, project.projectFile, ".MAK");
+  std::string name;
+  if (project.formOnly) {
+    // FORM0.FRM makes FORM0.MAK, unless that name is taken.
+    name = firstNewForm.substr(0, firstNewForm.find('.')) + ".MAK";
+    if (files.FileExists(project.projectDir + name))
+      name = MakeUniqueFileName(files, project.projectDir, firstNewForm, ".MAK");
+  } else {
+    name = MakeUniqueFileName(files, project.projectDir, project.projectFile, ".MAK");
+  }
   if (!name.empty())
     files.MarkUnfinished(project.projectDir + name);
-  const FileError error = name.empty()
-                              ? FileError::FileAlreadyExists
-                              : files.CopyFile(project.projectPath, project.projectDir + name);
+  FileError error = FileError::FileAlreadyExists;
+  if (!name.empty() && project.formOnly) {
+    FileResult<std::unique_ptr<OutputFile>> file =
+        files.OpenOutput(project.projectDir + name, WriteMode::Replace);
+    error = file.error;
+    if (file.ok()) {
+      error = WriteLine(*file.value, project.formFile);
+      if (const FileError closed = file.value->Close(); error == FileError::None)
+        error = closed;
+    }
+  } else if (!name.empty()) {
+    error = files.CopyFile(project.projectPath, project.projectDir + name);
+  }
   if (error == FileError::None)
     return name;
   app.platform.dialogs.Message(
@@ -50,46 +69,20 @@ void RemoveEditBackup(Application& app, const std::string& backup) {
   app.platform.files.RemoveFile(app.project.projectDir + backup);
 }
 
-}  // namespace
+// The form as this run converted it, for the new project.
+ConvertedForm Converted(const Application& app, NewForm form) {
+  return ConvertedForm{app.project.formFile, app.conversion.formPrefix,
+                       app.conversion.selectedControls, std::move(form)};
+}
 
-bool CreateNewFormAndProject(Application& app) {
+// Steps of the new project once its project file exists: the API module, its line, each new
+// form in place of its chosen form, Visual Basic, the messages; the program then ends.
+[[noreturn]] void CompleteNewProject(Application& app, const std::string& newProjectName,
+                                     std::vector<ConvertedForm>& forms, bool done) {
   const ProjectContext& project = app.project;
   Platform& platform = app.platform;
   Files& files = platform.files;
   Dialogs& dialogs = platform.dialogs;
-
-  std::string newProjectName;
-  if (!project.projectFile.empty()) {
-    newProjectName = CopyProjectFile(app);
-    if (newProjectName.empty())
-      return false;
-  }
-
-  if (project.formFile.empty())
-    return false;
-  const std::string newFormName =
-      MakeUniqueFileName(files, project.projectDir, project.formFile, ".FRM");
-  const std::string newFormPath = Trim(StripLineBreaks(project.projectDir + newFormName));
-  CopiedLines copiedLines;
-  files.MarkUnfinished(newFormPath);
-  if (!WriteNewFormFile(app, newFormPath, &copiedLines))
-    return false;
-
-  if (!SplitEmbeddedLineBreaks(app, newFormName)) {
-    dialogs.Message("For some reason " + kProduct + " was not able to complete the processing");
-    ExitProgram(app);
-  }
-
-  ConversionState& state = app.conversion;
-  if (app.settings.convertCaptionCode && !Trim(state.convertedLabelNames).empty()) {
-    // The generated code is in the new form by now; the rewrite needs the memory more.
-    std::string().swap(state.generatedCode);
-    if (!RewriteCaptionReferences(app, newFormPath, &copiedLines)) {
-      dialogs.Message(kProduct +
-                      " was unable to convert code that referenced label.captions for labels "
-                      "that no longer exist.");
-    }
-  }
 
   const std::string apiPath = project.projectDir + std::string(kApiModule);
   files.MarkUnfinished(apiPath);  // only when there is none yet
@@ -112,41 +105,50 @@ bool CreateNewFormAndProject(Application& app) {
     }
   }
 
-  // Visual Basic runs under Wine, so the project names the new form by a DOS path it can open.
-  // The new project's path, which Visual Basic is given next, is asked for with it.
+  // Visual Basic runs under Wine, so the project names the new forms by DOS paths it can open.
+  // The new project's path, which Visual Basic is given next, is asked for with them.
   const std::string newProjectPath = project.projectDir + newProjectName;
-  std::vector<std::string> nativePaths = {newFormPath};
-  if (!newProjectName.empty())
-    nativePaths.push_back(newProjectPath);
+  std::vector<std::string> nativePaths;
+  for (const ConvertedForm& form : forms)
+    nativePaths.push_back(form.newForm.path);
+  nativePaths.push_back(newProjectPath);
   const std::vector<std::string> dosPaths = VisualBasicPaths(platform, nativePaths);
-  const std::string& newFormEntry = dosPaths.front();
-  const std::string backup = ReplaceProjectLine(platform, project.projectDir, newProjectName,
-                                                project.formFile, newFormEntry);
-  if (backup.empty()) {
-    dialogs.Message(
-        "   " + kProduct + " was not able to replace the old form file: " + project.formFile +
-        " with the new form file: " + newFormPath + " in the new project: " + newProjectName + "." +
-        Breaks(2) + "   You will need to swap these files in the project yourself.");
-  } else {
-    RemoveEditBackup(app, backup);
+  std::string formsNamed;
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    const NewForm& form = forms[i].newForm;
+    const std::string backup = ReplaceProjectLine(platform, project.projectDir, newProjectName,
+                                                  forms[i].formFile, dosPaths[i]);
+    if (backup.empty()) {
+      dialogs.Message(
+          "   " + kProduct + " was not able to replace the old form file: " + forms[i].formFile +
+          " with the new form file: " + form.path + " in the new project: " + newProjectName + "." +
+          Breaks(2) + "   You will need to swap these files in the project yourself.");
+    } else {
+      RemoveEditBackup(app, backup);
+    }
+    // Named as it is on disk, and as Visual Basic names it.
+    formsNamed += files.ActualPath(form.path) + " (" + dosPaths[i] +
+                  " in Visual Basic) is the name of the new Form File." + Breaks(2);
   }
   // The new project is made: whatever happens from here on, it stays.
-  for (const std::string* path : {&newProjectPath, &newFormPath, &apiPath})
-    files.MarkFinished(*path);
+  files.MarkFinished(newProjectPath);
+  files.MarkFinished(apiPath);
+  for (const ConvertedForm& form : forms)
+    files.MarkFinished(form.newForm.path);
 
-  // Named as they are on disk, and as Visual Basic names them.
   const std::string projectNamed =
       files.ActualPath(newProjectPath) + " (" + dosPaths.back() + " in Visual Basic)";
-  const std::string formNamed =
-      files.ActualPath(newFormPath) + " (" + newFormEntry + " in Visual Basic)";
-  state.remainingReferences = FindRemainingReferences(
-      app, newFormPath, &copiedLines, newProjectName.empty() ? std::string() : newProjectPath);
+  std::vector<std::string>& references = app.conversion.remainingReferences;
+  references.clear();
+  for (const ConvertedForm& form : forms) {
+    const std::vector<std::string> found = FindRemainingReferences(app, form, newProjectPath);
+    references.insert(references.end(), found.begin(), found.end());
+  }
   if (app.startVisualBasic && app.startVisualBasic(app, newProjectPath)) {
     // The help opens only where there is help to show.
     const std::string helpLine =
         app.help->Shows() ? Breaks(2) + "(The help file will open for quick reference)" : "";
-    dialogs.Message(projectNamed + " is the name of the new project." + Breaks(2) + formNamed +
-                    " is the name of the new Form File." + Breaks(2) +
+    dialogs.Message(projectNamed + " is the name of the new project." + Breaks(2) + formsNamed +
                     "VB is already running with the new project loaded. All you have to do is "
                     "run it." +
                     Breaks(3) +
@@ -161,7 +163,76 @@ bool CreateNewFormAndProject(Application& app) {
   }
 
   app.help->ShowKeyword("Common Questions");
-  ExitProgram(app, true);
+  ExitProgram(app, done);
+}
+
+}  // namespace
+
+std::optional<NewForm> MakeNewForm(Application& app, const CopiedLines* sourceOrigins) {
+  const ProjectContext& project = app.project;
+  Files& files = app.platform.files;
+  Dialogs& dialogs = app.platform.dialogs;
+  if (project.formFile.empty())
+    return std::nullopt;
+  NewForm form;
+  form.name = MakeUniqueFileName(files, project.projectDir, project.formFile, ".FRM");
+  form.path = Trim(StripLineBreaks(project.projectDir + form.name));
+  files.MarkUnfinished(form.path);
+  if (!WriteNewFormFile(app, form.path, &form.copied, sourceOrigins))
+    return std::nullopt;
+
+  if (!SplitEmbeddedLineBreaks(app, form.name)) {
+    dialogs.Message("For some reason " + kProduct + " was not able to complete the processing");
+    ExitProgram(app);
+  }
+
+  ConversionState& state = app.conversion;
+  if (app.settings.convertCaptionCode && !Trim(state.convertedLabelNames).empty()) {
+    // The generated code is in the new form by now; the rewrite needs the memory more.
+    std::string().swap(state.generatedCode);
+    if (!RewriteCaptionReferences(app, form.path, &form.copied)) {
+      dialogs.Message(kProduct +
+                      " was unable to convert code that referenced label.captions for labels "
+                      "that no longer exist.");
+    }
+  }
+  return form;
+}
+
+bool FinishNewProject(Application& app, std::vector<ConvertedForm>& forms, bool done) {
+  if (forms.empty())
+    return false;
+  const std::string newProjectName = CopyProjectFile(app, forms.front().newForm.name);
+  if (newProjectName.empty())
+    return false;
+  CompleteNewProject(app, newProjectName, forms, done);
+}
+
+bool CreateNewFormAndProject(Application& app) {
+  const ProjectContext& project = app.project;
+  // The project file is copied first, as the steps have it (a form without a project has its
+  // project file made once the new form's name is known).
+  std::string newProjectName;
+  if (!project.formOnly) {
+    newProjectName = CopyProjectFile(app, {});
+    if (newProjectName.empty())
+      return false;
+  }
+  std::optional<NewForm> form = MakeNewForm(app);
+  if (!form)
+    return false;
+  ConvertedForm converted = Converted(app, std::move(*form));
+  if (app.conversion.convertRemaining && !app.conversion.leftOverControls.empty() &&
+      !ConvertRemainingControls(app, converted)) {
+    return false;
+  }
+  if (project.formOnly) {
+    newProjectName = CopyProjectFile(app, converted.newForm.name);
+    if (newProjectName.empty())
+      return false;
+  }
+  std::vector<ConvertedForm> forms = {std::move(converted)};
+  CompleteNewProject(app, newProjectName, forms, true);
 }
 
 }  // namespace quorva

@@ -192,11 +192,9 @@ std::vector<std::string> ProjectFiles(Application& app, const std::string& proje
   return paths;
 }
 
-}  // namespace
-
-std::vector<std::string> FindRemainingReferences(Application& app, const std::string& newFormPath,
-                                                 const CopiedLines* copied,
-                                                 const std::string& newProjectPath) {
+std::vector<std::string> Find(Application& app, const ConvertedForm& form,
+                              const CopiedLines* copied, const std::string& newProjectPath) {
+  const std::string& newFormPath = form.newForm.path;
   Files& files = app.platform.files;
   const std::string& dir = app.project.projectDir;
   std::vector<std::string> records;
@@ -208,7 +206,7 @@ std::vector<std::string> FindRemainingReferences(Application& app, const std::st
 
   // A control array keeps its name while any element stays on the form.
   std::set<std::string> removed;
-  for (const std::string& entry : app.conversion.selectedControls)
+  for (const std::string& entry : form.controls)
     removed.insert(BareName(entry));
   for (const std::string& kept : ControlsOnForm(formLines, description))
     removed.erase(kept);
@@ -217,7 +215,7 @@ std::vector<std::string> FindRemainingReferences(Application& app, const std::st
     return records;
   const RemovedNames removedNames(removed);
 
-  std::string formName = app.conversion.formPrefix;
+  std::string formName = form.formPrefix;
   if (!formName.empty() && formName.back() == '.')
     formName.pop_back();
   Reach reach{UCase(formName), true};
@@ -229,7 +227,7 @@ std::vector<std::string> FindRemainingReferences(Application& app, const std::st
   // Elsewhere only a reference through the form's name reaches its controls.
   reach.unqualified = false;
   std::set<std::string> passedOver = {files.ActualPath(newFormPath),
-                                      files.ActualPath(dir + app.project.formFile)};
+                                      files.ActualPath(dir + form.formFile)};
   for (const std::string& path : ProjectFiles(app, newProjectPath)) {
     const std::string actual = files.ActualPath(path);
     if (!passedOver.insert(actual).second ||
@@ -244,6 +242,21 @@ std::vector<std::string> FindRemainingReferences(Application& app, const std::st
               DisplayName(actual, dir), records);
   }
   return records;
+}
+
+}  // namespace
+
+std::vector<std::string> FindRemainingReferences(Application& app, const std::string& newFormPath,
+                                                 const CopiedLines* copied,
+                                                 const std::string& newProjectPath) {
+  ConvertedForm form{app.project.formFile, app.conversion.formPrefix,
+                     app.conversion.selectedControls, NewForm{{}, newFormPath, {}}};
+  return Find(app, form, copied, newProjectPath);
+}
+
+std::vector<std::string> FindRemainingReferences(Application& app, const ConvertedForm& form,
+                                                 const std::string& newProjectPath) {
+  return Find(app, form, &form.newForm.copied, newProjectPath);
 }
 
 std::string RemainingReferencesMessage(const std::vector<std::string>& references) {

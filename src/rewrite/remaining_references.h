@@ -7,6 +7,7 @@
 
 #include "conversion/application.h"
 #include "platform/dialogs.h"
+#include "rewrite/converted_form.h"
 #include "rewrite/copied_lines.h"
 
 namespace quorva {
@@ -22,6 +23,11 @@ namespace quorva {
 // passed over.
 std::vector<std::string> FindRemainingReferences(Application& app, const std::string& newFormPath,
                                                  const CopiedLines* copied,
+                                                 const std::string& newProjectPath);
+
+// The same for a form converted in a run of its own (the conversion state then names another
+// form): its controls, its form's name and its new form are those of form.
+std::vector<std::string> FindRemainingReferences(Application& app, const ConvertedForm& form,
                                                  const std::string& newProjectPath);
 
 // The one message that tells of the lines found: their number and the first twenty; empty
