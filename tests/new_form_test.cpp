@@ -76,12 +76,25 @@ std::string NewFormName(Application& app) {
                             ".FRM");
 }
 
-// Writes and normalises the new form as the new project step does; its text.
+// Writes and normalises the new form as the steps have it (the writer, then the normalising
+// pass); its text. Written normalised as it goes, as the new project writes it, the same bytes
+// come out with the same record of which lines were copied.
 std::string WriteNewForm(Application& app) {
   const std::string name = NewFormName(app);
-  EXPECT_TRUE(WriteNewFormFile(app, app.project.projectDir + name));
+  CopiedLines passed;
+  EXPECT_TRUE(WriteNewFormFile(app, app.project.projectDir + name, &passed));
   EXPECT_TRUE(SplitEmbeddedLineBreaks(app, name));
-  return TempDir::ReadPath(app.project.projectDir + name);
+  const std::string text = TempDir::ReadPath(app.project.projectDir + name);
+
+  const std::string direct = app.project.projectDir + "DIRECT.FRM";
+  CopiedLines written;
+  EXPECT_TRUE(WriteNewFormFile(app, direct, &written, nullptr, true));
+  EXPECT_EQ(TempDir::ReadPath(direct), text);
+  EXPECT_EQ(written.Size(), passed.Size());
+  for (std::size_t line = 0; line < passed.Size(); ++line)
+    EXPECT_EQ(written.IsCopied(line), passed.IsCopied(line)) << "line " << line;
+  app.platform.files.RemoveFile(direct);
+  return text;
 }
 
 TEST(NewForm, LeavesOutAConvertedLabelInAPictureBoxAndAddsFormPaint) {

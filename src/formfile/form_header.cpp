@@ -21,10 +21,15 @@ std::optional<LineReader> CopyFormHeader(Platform& platform, const std::string& 
     ReportFailure(platform, form.error, formPath);
     return std::nullopt;
   }
+  return CopyFormHeader(platform, std::move(form.value), formPath, output);
+}
+
+std::optional<LineReader> CopyFormHeader(Platform& platform, LineReader form,
+                                         const std::string& formPath, OutputFile& output) {
   int depth = 0;
   bool formBlockStarted = false;
   std::string line;
-  while (form.value.ReadLine(line)) {
+  while (form.ReadLine(line)) {
     const std::string upper = UCase(LTrim(line));
     if (upper.starts_with("BEG") && upper.starts_with("BEGIN ")) {
       ++depth;
@@ -39,7 +44,7 @@ std::optional<LineReader> CopyFormHeader(Platform& platform, const std::string& 
     if (formBlockStarted && depth == 0)
       break;
   }
-  return std::move(form.value);
+  return form;
 }
 
 }  // namespace quorva

@@ -15,5 +15,8 @@ namespace quorva {
 // goes on.
 std::optional<LineReader> CopyFormHeader(Platform& platform, const std::string& formPath,
                                          OutputFile& output);
+// The same for a form's lines already read (formPath names the form in the messages).
+std::optional<LineReader> CopyFormHeader(Platform& platform, LineReader form,
+                                         const std::string& formPath, OutputFile& output);
 
 }  // namespace quorva

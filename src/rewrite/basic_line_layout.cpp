@@ -38,7 +38,14 @@ std::string ProcedureHeadText(std::string_view line) {
 
 LineLayout AnalyseLine(std::string_view line) {
   LineLayout layout;
+  AnalyseLine(line, layout);
+  return layout;
+}
+
+void AnalyseLine(std::string_view line, LineLayout& layout) {
   layout.code.assign(line.size(), false);
+  layout.statementStarts.clear();
+  layout.statementEnds.clear();
   bool statementAhead = true;
   std::size_t i = 0;
   while (i < line.size()) {
@@ -85,7 +92,6 @@ LineLayout AnalyseLine(std::string_view line) {
     }
     ++i;
   }
-  return layout;
 }
 
 std::size_t StatementEnd(std::string_view line, const LineLayout& layout, std::size_t from) {

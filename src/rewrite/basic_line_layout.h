@@ -49,6 +49,8 @@ std::string ProcedureHeadText(std::string_view line);
 // The layout of one code line. A statement begins after leading blanks and Tabs, after ":",
 // after Then or Else, and after a leading Let; Rem there starts a comment, as "'" does.
 LineLayout AnalyseLine(std::string_view line);
+// The same into layout, whose storage is used again (a pass over many lines allocates once).
+void AnalyseLine(std::string_view line, LineLayout& layout);
 
 // Where the statement holding position from ends: before the blanks and Tabs in front of the
 // first statement end after from, or the line's length when none follows.

@@ -55,32 +55,6 @@ bool IsReference(std::string_view line, const LineLayout& layout, std::size_t in
          (end == line.size() || !IsIdentifierOrSuffixChar(line[end]));
 }
 
-// One change of the line: length characters at position replaced by text.
-struct Edit {
-  std::size_t position;
-  std::size_t length;
-  std::string text;
-};
-
-// True when the upper-cased text holds the name upper-cased (UCase(name) is not made: this is
-// asked of every label for every line that names one).
-bool HoldsUpperCased(std::string_view upperText, std::string_view name) {
-  if (name.empty())
-    return true;
-  const char first = UpperChar(name.front());
-  for (std::size_t at = upperText.find(first); at != std::string_view::npos;
-       at = upperText.find(first, at + 1)) {
-    if (upperText.size() - at < name.size())
-      return false;
-    std::size_t i = 1;
-    while (i < name.size() && upperText[at + i] == UpperChar(name[i]))
-      ++i;
-    if (i == name.size())
-      return true;
-  }
-  return false;
-}
-
 // True when the name occurs in the line (upper-cased, as upperLine) where neither neighbour
 // can be part of an identifier, as each reference needs. Most lines that hold a label's name
 // hold it inside another name (Label1 in Label10), and are done without the shapes.
@@ -116,16 +90,17 @@ std::vector<CaptionLabel> CaptionLabels(const ConversionState& state) {
 }
 
 bool IsRoutineHeader(std::string_view line) {
-  // Most lines begin with another letter: their head text is not made.
-  const std::string_view text = LTrimView(line);
+  // Most lines begin with another letter: they are passed over at it, and no text is made.
+  std::string_view text = LTrimView(line);
   if (text.empty() || (UpperChar(text.front()) != 'S' && UpperChar(text.front()) != 'F'))
     return false;
-  const std::string upper = ProcedureHeadText(line);
-  return upper.starts_with("SUB ") || upper.starts_with("FUNCTION ");
+  if (StartsWithIgnoreCase(text, "STATIC "))
+    text = LTrimView(text.substr(7));
+  return StartsWithIgnoreCase(text, "SUB ") || StartsWithIgnoreCase(text, "FUNCTION ");
 }
 
 bool IsCommentLine(std::string_view line) {
-  const std::string text = LTrim(line);
+  const std::string_view text = LTrimView(line);
   return text.starts_with("'") || text.starts_with("\t'") || text.starts_with("\t\t'");
 }
 
@@ -179,48 +154,52 @@ std::string ReplaceFirstFrom(Dialogs& dialogs, std::size_t start, std::string_vi
 RewrittenLine RewriteCaptionLine(Dialogs&, std::string_view line,
                                  const std::vector<CaptionLabel>& labels,
                                  const NameSearch* search) {
+  if (search != nullptr)
+    return CaptionLineRewriter(labels, *search).Rewrite(line);
+  std::vector<std::string_view> names;
+  for (const CaptionLabel& label : labels)
+    names.push_back(label.name);
+  return CaptionLineRewriter(labels, NameSearch(names)).Rewrite(line);
+}
+
+RewrittenLine CaptionLineRewriter::Rewrite(std::string_view line) {
   RewrittenLine result{std::string(line)};
-  // Which labels the line names, by index: the others are passed over.
-  const std::string upperLine = UCase(line);
-  std::vector<char> named;
-  if (search != nullptr) {
-    named = search->NamedIn(line);
-  } else {
-    for (const CaptionLabel& label : labels)
-      named.push_back(HoldsUpperCased(upperLine, label.name) ? 1 : 0);
-  }
-  std::optional<LineLayout> layout;
-  std::vector<Edit> edits;
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    const CaptionLabel& label = labels[i];
-    if (!named[i])
-      continue;
-    if (!layout)
-      layout = AnalyseLine(line);
-    for (const LabelReference& reference :
-         FindLabelReferences(line, upperLine, *layout, label.name)) {
+  // Which labels the line names: the others are passed over.
+  search_.NamedIndexes(line, named_);
+  if (named_.empty())
+    return result;
+  upper_.assign(line);
+  for (char& c : upper_)
+    c = UpperChar(c);
+  AnalyseLine(line, layout_);
+  edits_.clear();
+  for (const std::size_t i : named_) {
+    const CaptionLabel& label = labels_[i];
+    references_.clear();
+    FindLabelReferences(line, upper_, layout_, label.name, references_);
+    for (const LabelReference& reference : references_) {
       switch (reference.use) {
         case ReferenceUse::Unconvertible:
           // Rewriting the rest of such a line would not make it compile: the line is left as
           // it is, for the user to re-work.
           return RewrittenLine{std::string(line)};
         case ReferenceUse::CaptionRead:
-          edits.push_back({reference.start, reference.end - reference.start,
-                           label.function + std::string(kReadOnlyArgument)});
+          edits_.push_back({reference.start, reference.end - reference.start,
+                            label.function + std::string(kReadOnlyArgument)});
           break;
         case ReferenceUse::CaptionAssignment:
-          edits.push_back({reference.start, reference.valueStart - reference.start,
-                           "di$ = " + label.function + "("});
-          edits.push_back({reference.valueEnd, 0, ")"});
+          edits_.push_back({reference.start, reference.valueStart - reference.start,
+                            "di$ = " + label.function + "("});
+          edits_.push_back({reference.valueEnd, 0, ")"});
           result.assignsDi = true;
           break;
       }
     }
   }
   // From the end of the line backwards, so that every position still holds.
-  std::ranges::stable_sort(edits,
+  std::ranges::stable_sort(edits_,
                            [](const Edit& a, const Edit& b) { return a.position > b.position; });
-  for (const Edit& edit : edits)
+  for (const Edit& edit : edits_)
     result.text.replace(edit.position, edit.length, edit.text);
   return result;
 }

@@ -9,6 +9,8 @@
 
 #include "conversion/conversion_state.h"
 #include "platform/dialogs.h"
+#include "rewrite/basic_line_layout.h"
+#include "rewrite/label_reference.h"
 #include "rewrite/name_search.h"
 
 namespace quorva {
@@ -55,5 +57,29 @@ struct RewrittenLine {
 RewrittenLine RewriteCaptionLine(Dialogs& dialogs, std::string_view line,
                                  const std::vector<CaptionLabel>& labels,
                                  const NameSearch* search = nullptr);
+
+// RewriteCaptionLine for line after line of one pass, keeping its working storage from one
+// line to the next. search holds the labels' names in their order.
+class CaptionLineRewriter {
+ public:
+  CaptionLineRewriter(const std::vector<CaptionLabel>& labels, const NameSearch& search)
+      : labels_(labels), search_(search) {}
+  RewrittenLine Rewrite(std::string_view line);
+
+ private:
+  struct Edit {
+    std::size_t position;
+    std::size_t length;
+    std::string text;
+  };
+
+  const std::vector<CaptionLabel>& labels_;
+  const NameSearch& search_;
+  std::string upper_;
+  LineLayout layout_;
+  std::vector<std::size_t> named_;
+  std::vector<LabelReference> references_;
+  std::vector<Edit> edits_;
+};
 
 }  // namespace quorva

@@ -49,11 +49,13 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
   for (const CaptionLabel& label : labels)
     names.push_back(label.name);
   const NameSearch named(names);
+  CaptionLineRewriter rewriter(labels, named);
   PassOutput out(output);
   std::string routine;
   // Routines that declare di$ already (an earlier conversion's Dim, or the user's own): a
   // second Dim would be a duplicate definition.
   std::set<std::string> declaring;
+  std::string lastRecorded;
   std::string line;
   for (std::size_t position = input.Position(); input.ReadLine(line); position = input.Position()) {
     if (IsRoutineHeader(line)) {
@@ -70,9 +72,12 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
       out.Line(line);
       continue;
     }
-    const RewrittenLine rewritten = RewriteCaptionLine(app.platform.dialogs, line, labels, &named);
-    if (rewritten.assignsDi && !routine.empty())
+    const RewrittenLine rewritten = rewriter.Rewrite(line);
+    // Recorded once per routine: most of its assignments follow one another.
+    if (rewritten.assignsDi && !routine.empty() && routine != lastRecorded) {
       routines.insert(routine);
+      lastRecorded = routine;
+    }
     out.Line(rewritten.text);
   }
   for (const std::string& declared : declaring)

@@ -6,6 +6,7 @@
 #include "basic/text.h"
 #include "formfile/form_header.h"
 #include "formfile/unique_file_name.h"
+#include "platform/string_output.h"
 #include "rewrite/caption_passes.h"
 
 namespace quorva {
@@ -22,16 +23,16 @@ bool Failed(Dialogs& dialogs, FileError error) {
   return false;
 }
 
-// Writes the new form's description block and the pass's rewriting of its code to the work
-// file.
-bool RunPass(Platform& platform, const std::string& formPath, const std::string& workPath,
-             const Pass& pass) {
+// Writes the description block of the new form (its lines as form holds them) and the pass's
+// rewriting of its code to the work file.
+bool RunPass(Platform& platform, LineReader form, const std::string& formPath,
+             const std::string& workPath, const Pass& pass) {
   platform.files.MarkUnfinished(workPath);
   FileResult<std::unique_ptr<OutputFile>> work =
       platform.files.OpenOutput(workPath, WriteMode::Replace);
   if (!work.ok())
     return Failed(platform.dialogs, work.error);
-  std::optional<LineReader> code = CopyFormHeader(platform, formPath, *work.value);
+  std::optional<LineReader> code = CopyFormHeader(platform, std::move(form), formPath, *work.value);
   if (!code) {
     work.value->Close();
     return false;
@@ -66,9 +67,14 @@ bool RewriteCaptionReferences(Application& app, const std::string& newFormPath,
   const Pass addDim = [&](LineReader& in, OutputFile& out) {
     return AddDimDi(platform.dialogs, in, out, routines, added ? &*added : nullptr);
   };
-  const bool rewritten = RunPass(platform, newFormPath, workPath, replace) &&
-                         ReplaceForm(platform, newFormPath, workPath) &&
-                         RunPass(platform, newFormPath, workPath, addDim) &&
+  // The first pass's result is read by the second only: it is kept in memory, and the new form
+  // is replaced once, by the second pass's file.
+  std::string firstPass;
+  StringOutputFile memory(firstPass);
+  std::optional<LineReader> code = CopyFormHeader(platform, newFormPath, memory);
+  const bool rewritten = code && replace(*code, memory) &&
+                         RunPass(platform, LineReader(std::move(firstPass), LineEnds::Any),
+                                 newFormPath, workPath, addDim) &&
                          ReplaceForm(platform, newFormPath, workPath);
   if (rewritten && copied != nullptr)
     *copied = std::move(*added);

@@ -37,7 +37,7 @@ bool IsOneOf(std::string_view word, std::span<const std::string_view> words) {
 }
 
 // The word (upper case, without a type suffix) that ends at index last.
-std::string WordEndingAt(std::string_view upperLine, std::size_t last, std::size_t* first) {
+std::string_view WordEndingAt(std::string_view upperLine, std::size_t last, std::size_t* first) {
   std::size_t end = last + 1;
   if (std::string_view("$%&!#@").find(upperLine[last]) != std::string_view::npos)
     --end;
@@ -46,15 +46,15 @@ std::string WordEndingAt(std::string_view upperLine, std::size_t last, std::size
     --begin;
   if (first != nullptr)
     *first = begin;
-  return std::string(upperLine.substr(begin, end - begin));
+  return upperLine.substr(begin, end - begin);
 }
 
 // The word (upper case) that begins at index, or empty.
-std::string WordAt(std::string_view upperLine, std::size_t index) {
+std::string_view WordAt(std::string_view upperLine, std::size_t index) {
   std::size_t end = index;
   while (end < upperLine.size() && IsIdentifierChar(upperLine[end]))
     ++end;
-  return std::string(upperLine.substr(index, end - index));
+  return upperLine.substr(index, end - index);
 }
 
 std::size_t PreviousNonBlank(std::string_view line, std::size_t index, std::size_t floor) {
@@ -90,9 +90,9 @@ bool TakesValues(std::string_view callee) {
 
 // The head of a call statement that begins at start ("Foo", or "Print" of "Debug.Print"),
 // upper case, when the words from start run up to index last; else empty.
-std::string CallHead(std::string_view upperLine, std::size_t start, std::size_t last) {
+std::string_view CallHead(std::string_view upperLine, std::size_t start, std::size_t last) {
   std::size_t first = 0;
-  std::string word = WordEndingAt(upperLine, last, &first);
+  const std::string_view word = WordEndingAt(upperLine, last, &first);
   std::size_t chainStart = first;
   // A method of an object: Debug.Print, Printer.Print, Form1.Print.
   while (chainStart > start && upperLine[chainStart - 1] == '.') {
@@ -101,13 +101,13 @@ std::string CallHead(std::string_view upperLine, std::size_t start, std::size_t 
       break;
     WordEndingAt(upperLine, before - 1, &chainStart);
   }
-  return chainStart == start ? word : std::string();
+  return chainStart == start ? word : std::string_view();
 }
 
 // The procedure a call statement that begins at start calls: its first word, or the last of a
 // method's words (Print of Debug.Print).
-std::string StatementHead(std::string_view upperLine, std::size_t start) {
-  std::string word = WordAt(upperLine, start);
+std::string_view StatementHead(std::string_view upperLine, std::size_t start) {
+  std::string_view word = WordAt(upperLine, start);
   for (std::size_t i = start + word.size(); i < upperLine.size() && upperLine[i] == '.';
        i += word.size()) {
     word = WordAt(upperLine, ++i);
@@ -141,12 +141,12 @@ ReferenceUse BareNameUse(std::string_view line, std::string_view upperLine,
     return ReferenceUse::Unconvertible;  // a statement of its own: a call of the label
   const char before = line[previous];
   if (IsIdentifierOrSuffixChar(before)) {
-    const std::string word = WordEndingAt(upperLine, previous, nullptr);
+    const std::string_view word = WordEndingAt(upperLine, previous, nullptr);
     if (word == "TYPEOF" || word == "IS")
       return ReferenceUse::Unconvertible;
     if (IsOneOf(word, kExpressionKeywords))
       return ReferenceUse::CaptionRead;
-    const std::string head = CallHead(upperLine, start, previous);
+    const std::string_view head = CallHead(upperLine, start, previous);
     if (head.empty())
       return ReferenceUse::Unconvertible;
     return !wholeArgument || TakesValues(head) ? ReferenceUse::CaptionRead
@@ -167,7 +167,7 @@ ReferenceUse BareNameUse(std::string_view line, std::string_view upperLine,
         break;
       }
     }
-    std::string callee;
+    std::string_view callee;
     if (open != kNone) {
       if (open == 0 || !IsIdentifierOrSuffixChar(line[open - 1]))
         return ReferenceUse::CaptionRead;  // an expression in parentheses
@@ -187,7 +187,25 @@ ReferenceUse BareNameUse(std::string_view line, std::string_view upperLine,
 std::vector<LabelReference> FindLabelReferences(std::string_view line, std::string_view upperLine,
                                                 const LineLayout& layout, std::string_view name) {
   std::vector<LabelReference> found;
-  const std::string upperName = UCase(name);
+  FindLabelReferences(line, upperLine, layout, name, found);
+  return found;
+}
+
+void FindLabelReferences(std::string_view line, std::string_view upperLine,
+                         const LineLayout& layout, std::string_view name,
+                         std::vector<LabelReference>& found) {
+  // Names are seldom longer than this: upper-cased in place, without an allocation.
+  char buffer[64];
+  std::string longName;
+  std::string_view upperName;
+  if (name.size() <= sizeof buffer) {
+    for (std::size_t i = 0; i < name.size(); ++i)
+      buffer[i] = UpperChar(name[i]);
+    upperName = std::string_view(buffer, name.size());
+  } else {
+    longName = UCase(name);
+    upperName = longName;
+  }
   for (std::size_t at = upperLine.find(upperName); at != kNone;
        at = upperLine.find(upperName, at + 1)) {
     std::size_t end = at + name.size();
@@ -231,7 +249,6 @@ std::vector<LabelReference> FindLabelReferences(std::string_view line, std::stri
     current.use =
         captionMember ? ReferenceUse::CaptionRead : BareNameUse(line, upperLine, layout, at, end);
   }
-  return found;
 }
 
 }  // namespace quorva

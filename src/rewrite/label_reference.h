@@ -35,5 +35,9 @@ struct LabelReference {
 // Set, TypeOf or Is it is one: such a reference is unconvertible.
 std::vector<LabelReference> FindLabelReferences(std::string_view line, std::string_view upperLine,
                                                 const LineLayout& layout, std::string_view name);
+// The same, appended to found.
+void FindLabelReferences(std::string_view line, std::string_view upperLine,
+                         const LineLayout& layout, std::string_view name,
+                         std::vector<LabelReference>& found);
 
 }  // namespace quorva

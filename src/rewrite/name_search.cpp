@@ -1,5 +1,6 @@
 #include "rewrite/name_search.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "basic/text.h"
@@ -104,6 +105,18 @@ std::vector<char> NameSearch::NamedIn(std::string_view text) const {
       named[index] = 1;
   }
   return named;
+}
+
+void NameSearch::NamedIndexes(std::string_view text, std::vector<std::size_t>& indexes) const {
+  indexes.assign(ending_.front().begin(), ending_.front().end());  // empty names
+  std::uint32_t state = 0;
+  for (const char c : text) {
+    state = next_[state * classes_ + byteClass_[static_cast<unsigned char>(c)]];
+    if (found_[state])
+      indexes.insert(indexes.end(), ending_[state].begin(), ending_[state].end());
+  }
+  std::sort(indexes.begin(), indexes.end());
+  indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
 }
 
 }  // namespace quorva

@@ -19,6 +19,8 @@ class NameSearch {
   bool AnyIn(std::string_view text) const;
   // For each name, by its index among the names given, whether the text holds it (1 or 0).
   std::vector<char> NamedIn(std::string_view text) const;
+  // The indexes of the names the text holds, ascending, into indexes (its storage used again).
+  void NamedIndexes(std::string_view text, std::vector<std::size_t>& indexes) const;
 
  private:
   // A state per prefix of a name, with its move for each class of byte worked out ahead.

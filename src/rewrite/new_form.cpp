@@ -197,7 +197,7 @@ class NewFormWriter {
 }  // namespace
 
 bool WriteNewFormFile(Application& app, const std::string& newFormPath, CopiedLines* copied,
-                      const CopiedLines* sourceOrigins) {
+                      const CopiedLines* sourceOrigins, bool normalised) {
   Dialogs& dialogs = app.platform.dialogs;
   Files& files = app.platform.files;
   FileResult<std::unique_ptr<OutputFile>> output =
@@ -206,7 +206,7 @@ bool WriteNewFormFile(Application& app, const std::string& newFormPath, CopiedLi
     ShowNewFormFailure(dialogs, output.error, NewFormPart::Form);
     return false;
   }
-  NewFormOutput out(dialogs, std::move(output.value), copied);
+  NewFormOutput out(dialogs, std::move(output.value), copied, normalised);
   // The chosen form may end its lines with CR LF, CR or LF alone.
   FileResult<LineReader> form = OpenForInput(files, app.project.projectDir + app.project.formFile);
   if (!form.ok()) {

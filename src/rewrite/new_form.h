@@ -14,8 +14,11 @@ namespace quorva {
 // form come from the chosen form, and of those, when sourceOrigins tells which lines of the
 // chosen form are the user's own, only the user's own. On failure the message has been shown;
 // the new file may be incomplete.
+// With normalised, the file is written with its line breaks normalised already
+// (SplitEmbeddedLineBreaks would change nothing).
 bool WriteNewFormFile(Application& app, const std::string& newFormPath,
-                      CopiedLines* copied = nullptr, const CopiedLines* sourceOrigins = nullptr);
+                      CopiedLines* copied = nullptr, const CopiedLines* sourceOrigins = nullptr,
+                      bool normalised = false);
 
 // Rewrites the new form (a bare name in projectDir) so that every line break embedded in a
 // line becomes a line end of its own. On failure the message has been shown.

@@ -50,8 +50,8 @@ void ShowNewFormFailure(Dialogs& dialogs, FileError error, NewFormPart part) {
 }
 
 NewFormOutput::NewFormOutput(Dialogs& dialogs, std::unique_ptr<OutputFile> file,
-                             CopiedLines* copied)
-    : dialogs_(dialogs), file_(std::move(file)), copied_(copied) {}
+                             CopiedLines* copied, bool normalise)
+    : dialogs_(dialogs), file_(std::move(file)), copied_(copied), normalise_(normalise) {}
 
 NewFormOutput::~NewFormOutput() {
   if (file_)
@@ -67,9 +67,23 @@ bool NewFormOutput::Copied(std::string_view text, bool user) {
 }
 
 bool NewFormOutput::Write(std::string_view text, NewFormPart part, bool copied) {
-  if (copied_ != nullptr)
-    copied_->Append(copied, counter_.Count(text));
-  const FileError error = WriteLine(*file_, text);
+  FileError error = FileError::None;
+  if (normalise_ && HasBreakCharacters(text)) {
+    // The text written as one line and read back up to each CR, as the pass reads the file.
+    for (const std::string& read : SplitBasicLines(std::string(text) + "\r\n")) {
+      const quorva::Lines lines = splitter_.Split(read);
+      if (copied_ != nullptr)
+        copied_->Append(copied, lines.size());
+      for (const std::string& line : lines) {
+        if (error == FileError::None)
+          error = WriteLine(*file_, line);
+      }
+    }
+  } else {
+    if (copied_ != nullptr)
+      copied_->Append(copied, normalise_ ? 1 : counter_.Count(text));
+    error = WriteLine(*file_, text);
+  }
   if (error == FileError::None)
     return true;
   ShowNewFormFailure(dialogs_, error, part);

@@ -21,9 +21,12 @@ void ShowNewFormFailure(Dialogs& dialogs, FileError error, NewFormPart part);
 
 // The new form open for writing. A failed write shows its message; the caller then stops.
 // Each write is recorded in copied (when given) as the lines it becomes in the normalised file.
+// With normalise, the line breaks inside each text are turned into line ends as they are
+// written, by the normalising pass's own rule, so the file needs no pass of its own.
 class NewFormOutput {
  public:
-  NewFormOutput(Dialogs& dialogs, std::unique_ptr<OutputFile> file, CopiedLines* copied);
+  NewFormOutput(Dialogs& dialogs, std::unique_ptr<OutputFile> file, CopiedLines* copied,
+                bool normalise = false);
   // Closes the file if it is still open, ignoring errors (a failure was shown already).
   ~NewFormOutput();
   NewFormOutput(const NewFormOutput&) = delete;
@@ -45,7 +48,9 @@ class NewFormOutput {
   Dialogs& dialogs_;
   std::unique_ptr<OutputFile> file_;
   CopiedLines* copied_;
+  bool normalise_;
   NormalisedLineCounter counter_;
+  BreakSplitter splitter_;
 };
 
 }  // namespace quorva

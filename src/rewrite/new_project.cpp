@@ -178,13 +178,10 @@ std::optional<NewForm> MakeNewForm(Application& app, const CopiedLines* sourceOr
   form.name = MakeUniqueFileName(files, project.projectDir, project.formFile, ".FRM");
   form.path = Trim(StripLineBreaks(project.projectDir + form.name));
   files.MarkUnfinished(form.path);
-  if (!WriteNewFormFile(app, form.path, &form.copied, sourceOrigins))
+  // Written with its line breaks normalised as it goes, the new form needs no normalising
+  // pass (SplitEmbeddedLineBreaks) over the file: it would give the same lines.
+  if (!WriteNewFormFile(app, form.path, &form.copied, sourceOrigins, true))
     return std::nullopt;
-
-  if (!SplitEmbeddedLineBreaks(app, form.name)) {
-    dialogs.Message("For some reason " + kProduct + " was not able to complete the processing");
-    ExitProgram(app);
-  }
 
   ConversionState& state = app.conversion;
   if (app.settings.convertCaptionCode && !Trim(state.convertedLabelNames).empty()) {

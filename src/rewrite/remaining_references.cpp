@@ -12,6 +12,7 @@
 #include "conversion/routine_names.h"
 #include "platform/dos_paths.h"
 #include "rewrite/basic_line_layout.h"
+#include "rewrite/name_search.h"
 
 namespace quorva {
 
@@ -96,12 +97,15 @@ bool ReachesControl(std::string_view line, std::size_t start, std::size_t end, c
 // The removed controls' names (upper-cased), looked up by the words of every code line.
 class RemovedNames {
  public:
-  explicit RemovedNames(const std::set<std::string>& names) : names_(names.begin(), names.end()) {
+  explicit RemovedNames(const std::set<std::string>& names)
+      : names_(names.begin(), names.end()), search_(Views(names)) {
     for (const std::string& name : names) {
       shortest_ = std::min(shortest_, name.size());
       longest_ = std::max(longest_, name.size());
     }
   }
+  // True when the text holds one of the names anywhere, ignoring case (also inside a word).
+  bool AnyIn(std::string_view text) const { return search_.AnyIn(text); }
   // True when the word, upper-cased, is one of the names.
   bool Contains(std::string_view word) const {
     if (word.size() < shortest_ || word.size() > longest_)
@@ -113,7 +117,12 @@ class RemovedNames {
   }
 
  private:
+  static std::vector<std::string_view> Views(const std::set<std::string>& names) {
+    return std::vector<std::string_view>(names.begin(), names.end());
+  }
+
   std::unordered_set<std::string> names_;
+  NameSearch search_;
   std::size_t shortest_ = std::string::npos;
   std::size_t longest_ = 0;
   mutable std::string upper_;  // kept, so that looking a word up allocates nothing
@@ -160,6 +169,9 @@ void ScanLines(const LineReader& lines, std::size_t first, const CopiedLines* co
     if (copied != nullptr && !copied->IsCopied(i))
       continue;
     const std::string_view line = lines.LineAt(i);
+    // Most lines hold no removed name at all, which one walk of the line tells.
+    if (!removed.AnyIn(line))
+      continue;
     if (NamesRemovedControl(line, removed, reach))
       records.push_back(displayName + ":" + std::to_string(i + 1) + ": " + TrimBlanksAndTabs(line));
   }
