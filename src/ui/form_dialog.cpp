@@ -26,6 +26,9 @@ FormDialog::~FormDialog() {
 }
 
 bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
+  auto* control = qobject_cast<QWidget*>(watched);
+  if (control != nullptr && control->window() == this && PressFocusedButton(watched, event))
+    return true;
   if (f1Help_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -225,6 +225,8 @@ bool TrimMain::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != this || ended_)
     return QMainWindow::eventFilter(watched, event);
+  if (windowEnabled_ && PressFocusedButton(watched, event))
+    return true;
   auto* key = static_cast<QKeyEvent*>(event);
   const int code = key->key();
   const bool stepLetter = code == Qt::Key_P || code == Qt::Key_M || code == Qt::Key_C ||
