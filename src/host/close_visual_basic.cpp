@@ -24,7 +24,7 @@ bool AnyMentionsVisualBasic(Desktop& desktop) {
 void WaitForUserToClose(Application& app, VisualBasicHost& host, const std::string& title) {
   Dialogs& dialogs = app.platform.dialogs;
   BringVisualBasicToFront(host.desktop, title);
-  SendKeysOrFail(host.desktop, CloseWindowKeys);
+  SendKeysToVisualBasic(host.desktop, CloseWindowKeys);
   dialogs.Message(CloseNowMessage());
   WaitLettingEventsRun(dialogs, host.clock, CloseGraceMilliseconds);
   int polls = 0;

@@ -71,6 +71,19 @@ ExitRem::ExitRem(UiContext& context, Choices choices, QWidget* parent)
       choice();
   };
   connect(controls_.Get<QPushButton>("cmdCreate"), &QPushButton::clicked, this, [this, run] {
+    // Making the new project lets window events run while it waits for Visual Basic: no
+    // choice of the reminder may start again meanwhile.
+    if (creating_)
+      return;
+    creating_ = true;
+    SetChoicesEnabled(false);
+    struct Done {
+      ExitRem* reminder;
+      ~Done() {
+        reminder->creating_ = false;
+        reminder->SetChoicesEnabled(true);
+      }
+    } done{this};
     run(choices_.createNewProject);
     hide();
   });
@@ -82,6 +95,11 @@ ExitRem::ExitRem(UiContext& context, Choices choices, QWidget* parent)
           [this, run] { run(choices_.exitNow); });
   connect(controls_.Get<QPushButton>("cmdHelp"), &QPushButton::clicked, this,
           &FormDialog::ShowHelp);
+}
+
+void ExitRem::SetChoicesEnabled(bool enabled) {
+  for (const char* button : {"cmdCreate", "cmdSaveFile", "cmdPrintAll", "cmdExitNow", "cmdHelp"})
+    controls_.Get(button)->setEnabled(enabled);
 }
 
 void ExitRem::ShowReminder() {

@@ -35,8 +35,11 @@ class ExitRem : public FormDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void SetChoicesEnabled(bool enabled);
+
   Controls controls_;
   Choices choices_;
+  bool creating_ = false;  // the new project is being made
 };
 
 }  // namespace quorva
