@@ -82,7 +82,7 @@ int RunQuorva(const ProgramPlaces& places) {
   auto* help = new QtHelp(&window);  // owned by the window
   session.App().help = help;
   // Help on screen when the program ends stays there, in a viewer of its own.
-  QObject::connect(&window, &TrimMain::programEnding, help, [help] { HandHelpOver(*help); });
+  QObject::connect(&window, &TrimMain::programEnding, help, [help] { help->handOver(); });
   ConnectStatusLog(window);
   QObject::connect(&window, &TrimMain::programEnded, QCoreApplication::instance(),
                    [] { QCoreApplication::exit(0); });
@@ -102,6 +102,9 @@ int RunQuorva(const ProgramPlaces& places) {
   window.show();
   pointer.SetShape(PointerShape::Normal);
   splash.reset();
+  // The keyword index is read while the user starts working, so that the first keyword asked
+  // for finds its page at once.
+  help->prepare();
   if (window.Ended())
     return 0;
   return QApplication::exec();
