@@ -378,6 +378,7 @@ class ScriptedWindow : public HostWindow {
     history.push_back(p);
   }
   ScreenSize CompactSize() override { return {300, 200}; }
+  ScreenSize FrameAllowance() override { return {8, 30}; }  // borders, title bar
   ScreenPlacement placement{100, 50, 500, 250};
   std::vector<ScreenPlacement> history;
 };
@@ -481,7 +482,7 @@ TEST(CloseRunningVisualBasic, DesignModeWaitsForTheUserWithTheWindowTuckedAway) 
                                       "keys %{ }{Down 4}{Enter}", "activate Quorva"}));
   // Bottom right while waiting, then back where it was.
   EXPECT_EQ(f.window.history,
-            (std::vector<ScreenPlacement>{{724, 568, 300, 200}, {100, 50, 500, 250}}));
+            (std::vector<ScreenPlacement>{{716, 538, 300, 200}, {100, 50, 500, 250}}));
   EXPECT_TRUE(f.dialogs.MainWindowEnabled());
   EXPECT_EQ(f.clock.slept, 2950 + 31 * 10);
 }

@@ -87,10 +87,17 @@ ExitRem::ExitRem(UiContext& context, Choices choices, QWidget* parent)
     run(choices_.createNewProject);
     hide();
   });
+  // The dialogs of saving and printing belong to the main window; the reminder, which stays,
+  // takes the keys back after them.
+  const auto runAndStay = [this, run](const std::function<void()>& choice) {
+    run(choice);
+    if (isVisible())
+      TakeFocus();
+  };
   connect(controls_.Get<QPushButton>("cmdSaveFile"), &QPushButton::clicked, this,
-          [this, run] { run(choices_.saveCode); });
+          [this, runAndStay] { runAndStay(choices_.saveCode); });
   connect(controls_.Get<QPushButton>("cmdPrintAll"), &QPushButton::clicked, this,
-          [this, run] { run(choices_.printCode); });
+          [this, runAndStay] { runAndStay(choices_.printCode); });
   connect(controls_.Get<QPushButton>("cmdExitNow"), &QPushButton::clicked, this,
           [this, run] { run(choices_.exitNow); });
   connect(controls_.Get<QPushButton>("cmdHelp"), &QPushButton::clicked, this,
@@ -105,6 +112,10 @@ void ExitRem::SetChoicesEnabled(bool enabled) {
 void ExitRem::ShowReminder() {
   move(0, screen()->geometry().height() / 7);
   show();
+  TakeFocus();
+}
+
+void ExitRem::TakeFocus() {
   raise();
   activateWindow();
 }

@@ -36,6 +36,7 @@ class ExitRem : public FormDialog {
 
  private:
   void SetChoicesEnabled(bool enabled);
+  void TakeFocus();
 
   Controls controls_;
   Choices choices_;

@@ -25,6 +25,14 @@ class CoverWindow {
   Connection* x_;
 };
 
+// Asks the window manager to minimize the top-level window with the title, as its minimize
+// button does (WM_CHANGE_STATE to IconicState).
+void MinimizeWindow(const std::string& title);
+
+// Whether the top-level window with the title is shown (mapped and viewable): false when it
+// is minimized, hidden or not there.
+bool WindowViewable(const std::string& title);
+
 // Where the top-level window with the title stands in the stacking order (0 at the bottom);
 // -1 when there is none.
 int StackingPosition(const std::string& title);
