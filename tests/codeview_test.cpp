@@ -179,6 +179,20 @@ class CodeViewTest : public QObject {
     QCOMPARE(vertical->value(), -530);
     QCOMPARE(horizontal->value(), 0);
     QCOMPARE(view.Canvas()->pos(), QPoint(0, 53));
+
+    // Scrolled away, a new layout (a resize) and a return to the start (the advice) put the
+    // area back where the layout places it, with both bars at their start too.
+    for (const bool relayout : {true, false}) {
+      vertical->setValue(1000);
+      horizontal->setValue(4000);
+      if (relayout)
+        view.LayOut(8610, 3300);
+      else
+        view.ReturnToStart();
+      QCOMPARE(view.Canvas()->pos(), QPoint(1, 55));
+      QCOMPARE(vertical->value(), -530);
+      QCOMPARE(horizontal->value(), 0);
+    }
   }
 
   void codePagesAreDrawnOnTheCanvas() {

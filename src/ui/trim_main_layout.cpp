@@ -77,6 +77,8 @@ void TrimMain::PlacePreview() {
 }
 
 void TrimMain::ShowAdvice() {
+  // The code view may have left the area scrolled away: the advice stands at its top.
+  codeView_->ReturnToStart();
   codeView_->ShowScrollBars(false);
   prevPage_->hide();
   nextPage_->hide();
