@@ -386,7 +386,12 @@ class CodeViewTest : public QObject {
       QVERIFY(message.text.find("Unable to print") == std::string::npos);
 
     const std::string raw = testing::PdfText(pdf);
-    const std::string text = WithoutSpace(raw);
+    // Lines too long for the page go on after a continuation mark: read without the marks,
+    // every line is there whole, in order.
+    QVERIFY2(raw.find("\xC2\xBB") != std::string::npos, "a long line was wrapped");
+    std::string text = WithoutSpace(raw);
+    for (std::size_t mark; (mark = text.find("\xC2\xBB")) != std::string::npos;)
+      text.erase(mark, 2);
     QVERIFY2(!text.empty(), "pdftotext reads the file");
     QVERIFY(raw.find("Quorva Replacement Code - MAIN.FRM Page 1\n") != std::string::npos);
     QVERIFY(raw.find(app.project.projectDir + "MAIN.FRM Page 1\n") != std::string::npos);
