@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "basic/text.h"
+#include "batch/save_target.h"
 #include "conversion/picking.h"
 #include "host/visual_basic_control.h"
 #include "output/code_clipboard.h"
@@ -106,7 +107,11 @@ void TrimMain::SaveCodeCommand() {
 }
 
 void TrimMain::PrintCodeCommand() {
-  RunCommand([this] { quorva::PrintCodeCommand(app_, services_.printer, this); });
+  // The PDF printer's file may not be one of the project's own files, as for the batch's save.
+  RunCommand([this] {
+    quorva::PrintCodeCommand(app_, services_.printer, this,
+                             [this](const std::string& path) { return ProjectFileAt(app_, path); });
+  });
 }
 
 void TrimMain::PrintSetupCommand() {
