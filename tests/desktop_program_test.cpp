@@ -383,10 +383,19 @@ TEST(DesktopProgram, TabAndEnterPressTheFocusedButtonUnderAWindowManager) {
   const std::string backup = "Create new subdirectory and copy project files";
   const std::string projectDir = home.dir.Path() + "projects/sample";
   const int directories = CountDirectories(projectDir);
+  // The hint on its light-yellow card, until the directory list takes the focus (the yellow of
+  // the main window's Help button is counted before).
+  constexpr unsigned long kHintYellow = 0xFFFF80;
+  const int yellowBefore = testing::CountScreenPixels(kHintYellow);
   ASSERT_TRUE(keys("%fb"));
   ASSERT_TRUE(focused(backup));
+  EXPECT_TRUE(WaitUntil([&] { return testing::CountScreenPixels(kHintYellow) > yellowBefore; }));
   SaveScreen("xvfb-wm-backup-dialog");
-  ASSERT_TRUE(keys("{TAB}{TAB}{TAB}~"));
+  ASSERT_TRUE(keys("{TAB}"));
+  EXPECT_TRUE(WaitUntil([&] { return testing::CountScreenPixels(kHintYellow) == yellowBefore; }) ||
+              report("the hint repainted away"));
+  SaveScreen("xvfb-wm-backup-hint-gone");
+  ASSERT_TRUE(keys("{TAB}{TAB}~"));
   ASSERT_TRUE(gone(backup));
   ASSERT_TRUE(status("You can select the Form by using the 'Pick Form' button."));
   EXPECT_EQ(CountDirectories(projectDir), directories);

@@ -11,6 +11,27 @@
 
 namespace quorva::testing {
 
+int CountScreenPixels(unsigned long rgb) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr)
+    return -1;
+  const Window root = DefaultRootWindow(display);
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display, root, &attributes);
+  int count = -1;
+  if (XImage* image =
+          XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap)) {
+    count = 0;
+    for (int y = 0; y < attributes.height; ++y) {
+      for (int x = 0; x < attributes.width; ++x)
+        count += (XGetPixel(image, x, y) & 0xFFFFFFu) == rgb ? 1 : 0;
+    }
+    XDestroyImage(image);
+  }
+  XCloseDisplay(display);
+  return count;
+}
+
 void SaveScreen(const std::string& name) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr)

@@ -9,6 +9,10 @@ namespace quorva::testing {
 // Saves what the screen of $DISPLAY shows as NAME.png under the build's screenshots.
 void SaveScreen(const std::string& name);
 
+// The number of pixels of the screen in the colour (0xRRGGBB); -1 when the screen cannot be
+// read.
+int CountScreenPixels(unsigned long rgb);
+
 // The title of the top-level window that has the keyboard focus; empty when none has it.
 std::string FocusedTitle();
 
