@@ -86,8 +86,9 @@ QStringList RunModal(const std::function<void()>& open, const Row& row) {
   for (int i = 0; i < row.nestedDialogs; ++i)
     modals.Then(testing::Reject());
   open();
-  if (!modals.Unexpected().empty())
-    qWarning("unexpected: %s", modals.Unexpected().front().c_str());
+  // A dialog the row did not expect (or one left open) fails the row.
+  for (const std::string& title : modals.Unexpected())
+    ran << QStringLiteral("unexpected: ") + QString::fromStdString(title);
   return ran;
 }
 
