@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <memory>
 
 #include "platform/caching_files.h"
@@ -102,9 +103,9 @@ int RunQuorva(const ProgramPlaces& places) {
   window.show();
   pointer.SetShape(PointerShape::Normal);
   splash.reset();
-  // The keyword index is read while the user starts working, so that the first keyword asked
-  // for finds its page at once.
-  help->prepare();
+  // The keyword index is read while the user starts working (once the window has been drawn),
+  // so that the first keyword asked for finds its page at once.
+  QTimer::singleShot(100, help, [help] { help->prepare(); });
   if (window.Ended())
     return 0;
   return QApplication::exec();
