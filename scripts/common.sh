@@ -10,7 +10,8 @@ QUORVA_PACKAGES+=(qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite librsv
 QUORVA_PACKAGES+=(poppler-utils)
 # Tools some tests use where they are installed (such a test says it was skipped without
 # them); .ci/run installs them. Wine gives the tests its own short DOS paths (winepath).
-QUORVA_TEST_PACKAGES=(wine)
+# openbox is the window manager the keyboard tests of the windows run under.
+QUORVA_TEST_PACKAGES=(wine openbox)
 
 quorva_missing_packages() {
   local missing=()

@@ -98,7 +98,7 @@ TEST(DrawCodePage, DrawsTextAfterTheLastLineBreakNot) {
   EXPECT_EQ(surface.TextsSinceClear(), std::vector<std::string>{"a = 1"});
 }
 
-TEST(DrawCodeLine, CodeInWindowTextAndCommentsInDarkGreenFromTheFirstQuote) {
+TEST(DrawCodeLine, CodeInWindowTextAndCommentsInDarkGreenFromTheFirstQuoteOutsideAString) {
   struct Case {
     std::string line;
     std::vector<std::string> texts;  // code part, then comment part
@@ -109,7 +109,12 @@ TEST(DrawCodeLine, CodeInWindowTextAndCommentsInDarkGreenFromTheFirstQuote) {
   // and as far again as each further Tab moves the code (9 blanks on this surface).
   const std::vector<Case> cases = {
       {"x = 1 'set x", {"x = 1", "'set x"}, {0, 250}, {kWindowText, kDarkGreen}},
-      {"Print \"it's\"", {"Print \"it", "'s\""}, {0, 450}, {kWindowText, kDarkGreen}},
+      // An apostrophe inside a string literal is part of the string.
+      {"Print \"it's\"", {"Print \"it's\""}, {0}, {kWindowText}},
+      {"s = \"O'Brien\" & \"\"\"\" 'name's",
+       {"s = \"O'Brien\" & \"\"\"\"", "'name's"},
+       {0, 1000},
+       {kWindowText, kDarkGreen}},
       {"\tIf a Then 'c", {"\tIf a Then", "'c"}, {0, 900}, {kWindowText, kDarkGreen}},
       {"\t'This code replaces Label1",
        {"\t", "'This code replaces Label1"},

@@ -1,11 +1,14 @@
 // The code view widget, the print-cancel window, the PDF printer's Print dialog, and the
 // sample project's code printed to PDF through Qt's printing, on the offscreen platform.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
@@ -24,6 +27,7 @@
 #include "platform/disk_files.h"
 #include "platform/scripted_dialogs.h"
 #include "qtplatform/qt_printer.h"
+#include "support/modal_script.h"
 #include "support/pdf_tools.h"
 #include "support/temp_dir.h"
 #include "ui/codeview/cncl_prnt.h"
@@ -33,6 +37,8 @@
 
 namespace quorva {
 namespace {
+
+using testing::ModalScript;
 
 constexpr float kTwipsPerPixel = 15;
 
@@ -179,6 +185,20 @@ class CodeViewTest : public QObject {
     QCOMPARE(vertical->value(), -530);
     QCOMPARE(horizontal->value(), 0);
     QCOMPARE(view.Canvas()->pos(), QPoint(0, 53));
+
+    // Scrolled away, a new layout (a resize) and a return to the start (the advice) put the
+    // area back where the layout places it, with both bars at their start too.
+    for (const bool relayout : {true, false}) {
+      vertical->setValue(1000);
+      horizontal->setValue(4000);
+      if (relayout)
+        view.LayOut(8610, 3300);
+      else
+        view.ReturnToStart();
+      QCOMPARE(view.Canvas()->pos(), QPoint(1, 55));
+      QCOMPARE(vertical->value(), -530);
+      QCOMPARE(horizontal->value(), 0);
+    }
   }
 
   void codePagesAreDrawnOnTheCanvas() {
@@ -333,6 +353,89 @@ class CodeViewTest : public QObject {
     QCOMPARE(dialog.ShowPrint(request), std::optional<int>());
   }
 
+  // The PDF's file may not be one of the project's: refused with a message, it is asked for
+  // again. Both dialogs have their Help button.
+  void pdfPrinterRefusesTheProjectsOwnFiles() {
+    testing::TempDir dir;
+    const std::string form = dir.Write("MAIN.FRM", "VERSION 2.00\r\n");
+    Engine engine;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    NoHelp help;
+    QtPrintDialog dialog(printer, help, nullptr, &engine.dialogs,
+                         [&](const std::string& path) -> std::optional<std::string> {
+                           if (path == form)
+                             return form;
+                           return std::nullopt;
+                         });
+    PrintDialogRequest request;
+    request.showHelp = true;
+    request.documentFile = dir.Path() + "MAIN.pdf";
+    QStringList helpButtons;
+    const auto helpIn = [&](QWidget* shown) {
+      auto* box = shown->findChild<QDialogButtonBox*>();
+      helpButtons << QString::number(box != nullptr && box->button(QDialogButtonBox::Help));
+    };
+    QStringList offered;
+    ModalScript modals;
+    modals.Then([&](QWidget* copies) {
+      helpIn(copies);
+      qobject_cast<QDialog*>(copies)->accept();
+    });
+    const auto choose = [&](const std::string& file) {
+      return [&, file](QWidget* shown) {
+        auto* chooser = qobject_cast<QFileDialog*>(shown);
+        helpIn(chooser);
+        offered << chooser->selectedFiles().value(0);
+        chooser->selectFile(QString::fromStdString(file));
+        QMetaObject::invokeMethod(chooser, "accept");
+      };
+    };
+    modals.Then(choose(form));          // the form itself: refused
+    modals.Then([](QWidget* replace) {  // the file dialog's question before replacing it
+      auto* question = qobject_cast<QMessageBox*>(replace);
+      QVERIFY(question != nullptr);
+      question->button(QMessageBox::Yes)->click();
+    });
+    modals.Then(choose(dir.Path() + "code.pdf"));
+    QCOMPARE(dialog.ShowPrint(request), std::optional<int>(1));
+    QCOMPARE(printer.outputFileName(), QString::fromStdString(dir.Path() + "code.pdf"));
+    QCOMPARE(engine.dialogs.Messages().size(), std::size_t{1});
+    QCOMPARE(engine.dialogs.Messages().front().text, PdfOverProjectFileMessage(form));
+    QCOMPARE(offered, (QStringList{QString::fromStdString(dir.Path() + "MAIN.pdf"),
+                                   QString::fromStdString(dir.Path() + "MAIN.pdf")}));
+    QCOMPARE(helpButtons, (QStringList{"1", "1", "1"}));
+    QCOMPARE(testing::TempDir::ReadPath(form), std::string("VERSION 2.00\r\n"));
+    QVERIFY(modals.Unexpected().empty());
+  }
+
+  // A system printer's dialog: all pages only (no range, no page set), a Help button.
+  void systemPrintDialogOffersNoPageChoice() {
+    QPrinter printer(QPrinter::HighResolution);
+    int helpCalls = 0;
+    struct CountingHelp : NoHelp {
+      int* calls;
+      explicit CountingHelp(int* c) : calls(c) {}
+      void ShowKeyword(std::string_view) override { ++*calls; }
+    } help(&helpCalls);
+    PrintDialogRequest request;
+    request.allPages = true;
+    request.noSelection = true;
+    request.showHelp = true;
+    request.helpKeyword = "File";
+    QPrintDialog dialog(&printer);
+    SetUpSystemPrintDialog(dialog, request, help);
+    for (const char* name : {"pageSetCombo", "pagesLineEdit", "printRange", "printSelection"}) {
+      auto* choice = dialog.findChild<QWidget*>(QString::fromLatin1(name));
+      QVERIFY2(choice == nullptr || !choice->isEnabled(), name);
+    }
+    QVERIFY(!dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+    auto* box = dialog.findChild<QDialogButtonBox*>();
+    QVERIFY(box != nullptr && box->button(QDialogButtonBox::Help) != nullptr);
+    box->button(QDialogButtonBox::Help)->click();
+    QCOMPARE(helpCalls, 1);
+  }
+
   // The sample project converted and printed to a PDF file through Qt's printing.
   void sampleProjectPrintsToPdf() {
     Engine engine;
@@ -372,7 +475,12 @@ class CodeViewTest : public QObject {
       QVERIFY(message.text.find("Unable to print") == std::string::npos);
 
     const std::string raw = testing::PdfText(pdf);
-    const std::string text = WithoutSpace(raw);
+    // Lines too long for the page go on after a continuation mark: read without the marks,
+    // every line is there whole, in order.
+    QVERIFY2(raw.find("\xC2\xBB") != std::string::npos, "a long line was wrapped");
+    std::string text = WithoutSpace(raw);
+    for (std::size_t mark; (mark = text.find("\xC2\xBB")) != std::string::npos;)
+      text.erase(mark, 2);
     QVERIFY2(!text.empty(), "pdftotext reads the file");
     QVERIFY(raw.find("Quorva Replacement Code - MAIN.FRM Page 1\n") != std::string::npos);
     QVERIFY(raw.find(app.project.projectDir + "MAIN.FRM Page 1\n") != std::string::npos);

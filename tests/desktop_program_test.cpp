@@ -279,6 +279,181 @@ TEST(DesktopProgram, TheFourStepsByKeyboardAndOneInstance) {
   EXPECT_TRUE(fs::exists(settings));
 }
 
+// The directories directly inside a directory.
+int CountDirectories(const std::string& directory) {
+  int count = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(directory))
+    count += entry.is_directory() ? 1 : 0;
+  return count;
+}
+
+// Under a window manager, as a keyboard user meets them: Tab moves through the buttons of the
+// options dialog, the backup dialog and the exit reminder, and Enter presses the focused one;
+// help asked for over the modal options dialog comes up above it and takes the keys.
+TEST(DesktopProgram, TabAndEnterPressTheFocusedButtonUnderAWindowManager) {
+  testing::TestDisplay display;
+  if (const std::string reason = display.Open(); !reason.empty())
+    GTEST_SKIP() << reason;
+  if (const std::string reason = display.StartWindowManager(); !reason.empty())
+    GTEST_SKIP() << reason;
+  X11Desktop desktop;
+  ASSERT_TRUE(desktop.Connected());
+  Home home;
+  const pid_t quorva = Launch(home);
+  ASSERT_GT(quorva, 0);
+  const std::string homeEntry = "HOME=" + home.dir.Path();
+  struct Reaper {
+    pid_t pid;
+    std::string homeEntry;
+    ~Reaper() {
+      if (waitpid(pid, nullptr, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+      }
+      for (const pid_t viewer : ProcessesWith("--help-page", homeEntry))
+        kill(viewer, SIGTERM);
+    }
+  } reaper{quorva, homeEntry};
+  const auto report = [&](const std::string& waitedFor) {
+    SaveScreen("xvfb-wm-failed");
+    std::fprintf(stderr,
+                 "waited for: %s\nlast advice: %s\nfocus: [%s]\nwindows:", waitedFor.c_str(),
+                 home.LastStatus().c_str(), FocusedTitle().c_str());
+    for (const std::string& title : desktop.WindowTitles())
+      std::fprintf(stderr, " [%s]", title.c_str());
+    std::fprintf(stderr, "\n");
+    return false;
+  };
+  const auto status = [&](const std::string& text) {
+    return WaitUntil([&] {
+             const std::string last = home.LastStatus();
+             return last.starts_with("enabled\t") && last.find(text) != std::string::npos;
+           }) ||
+           report(text);
+  };
+  // The window is on screen and has the keyboard.
+  const auto focused = [&](const std::string& title) {
+    return WaitUntil([&] { return FocusedTitle() == title; }) || report("focus on " + title);
+  };
+  const auto gone = [&](const std::string& title) {
+    return WaitUntil([&] { return CountTitle(desktop, title) == 0; }) || report(title + " gone");
+  };
+  // Keys typed too soon after a window came up may reach it before its focus is in place.
+  const auto keys = [&](const std::string& text) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return desktop.SendKeys(text);
+  };
+
+  ASSERT_TRUE(focused("Quorva"));
+  ASSERT_TRUE(status("Start by selecting the Project you wish to work on."));
+
+  // Options opens with the focus on OK. Tab, Tab: Help; Enter opens the help over the modal
+  // dialog, where it takes the keys; closed, the dialog has the keys again, and Shift+Tab
+  // twice and Enter press OK, which closes it.
+  const std::string options = "Quorva (options)";
+  ASSERT_TRUE(keys("%o"));
+  ASSERT_TRUE(focused(options));
+  ASSERT_TRUE(keys("{TAB}{TAB}~"));
+  ASSERT_TRUE(WaitUntil([] { return FocusedTitle().starts_with("Quorva Help - "); }) ||
+              report("the help over the options"));
+  EXPECT_TRUE(WaitUntil([] { return FocusedTitle() == "Quorva Help - Options"; }) ||
+              report("the options' page"));
+  EXPECT_GT(StackingPosition(FocusedTitle()), StackingPosition(options));
+  SaveScreen("xvfb-wm-help-over-options");
+  ASSERT_TRUE(keys("%{F4}"));  // the window manager closes the help
+  ASSERT_TRUE(WaitUntil([&] { return !HasTitleStartingWith(desktop, "Quorva Help"); }));
+  ASSERT_TRUE(focused(options));
+  ASSERT_TRUE(keys("+{TAB}+{TAB}~"));
+  ASSERT_TRUE(gone(options));
+
+  // Pick Project.
+  ASSERT_TRUE(focused("Quorva"));
+  ASSERT_TRUE(keys("%p"));
+  ASSERT_TRUE(focused("Choose which Project..."));
+  ASSERT_TRUE(keys(home.project));
+  ASSERT_TRUE(keys("~"));
+  if (!WaitUntil([&] { return CountTitle(desktop, "Choose which Project...") == 0; })) {
+    ASSERT_TRUE(keys("~"));  // a completion list took the first Enter
+  }
+  ASSERT_TRUE(status(home.project + " has been selected as the project."));
+
+  // The backup dialog opens with the focus on OK. Tab three times: Cancel; Enter cancels (no
+  // directory is made). Opened again, Enter on OK copies the project into a new directory, and
+  // Enter on Close closes it.
+  const std::string backup = "Create new subdirectory and copy project files";
+  const std::string projectDir = home.dir.Path() + "projects/sample";
+  const int directories = CountDirectories(projectDir);
+  // The hint on its light-yellow card, until the directory list takes the focus (the yellow of
+  // the main window's Help button is counted before).
+  constexpr unsigned long kHintYellow = 0xFFFF80;
+  const int yellowBefore = testing::CountScreenPixels(kHintYellow);
+  ASSERT_TRUE(keys("%fb"));
+  ASSERT_TRUE(focused(backup));
+  EXPECT_TRUE(WaitUntil([&] { return testing::CountScreenPixels(kHintYellow) > yellowBefore; }));
+  SaveScreen("xvfb-wm-backup-dialog");
+  ASSERT_TRUE(keys("{TAB}"));
+  EXPECT_TRUE(WaitUntil([&] { return testing::CountScreenPixels(kHintYellow) == yellowBefore; }) ||
+              report("the hint repainted away"));
+  SaveScreen("xvfb-wm-backup-hint-gone");
+  ASSERT_TRUE(keys("{TAB}{TAB}~"));
+  ASSERT_TRUE(gone(backup));
+  ASSERT_TRUE(status("You can select the Form by using the 'Pick Form' button."));
+  EXPECT_EQ(CountDirectories(projectDir), directories);
+  ASSERT_TRUE(focused("Quorva"));
+  ASSERT_TRUE(keys("%fb"));
+  ASSERT_TRUE(focused(backup));
+  ASSERT_TRUE(keys("~"));
+  ASSERT_TRUE(WaitUntil([&] { return CountDirectories(projectDir) == directories + 1; }) ||
+              report("the backup directory"));
+  SaveScreen("xvfb-wm-backup-made");
+  ASSERT_TRUE(keys("~"));
+  ASSERT_TRUE(gone(backup));
+
+  // A conversion declined at its end leaves the exit reminder, with the focus on 1. Tab: 2;
+  // Enter opens the Save As dialog (and makes no new project); Esc closes it. Tab, Tab: Exit;
+  // Enter ends the program.
+  // The form dialog has no minimize box; minimized by the window manager all the same (which
+  // minimizes the main window with it), both come back at once.
+  ASSERT_TRUE(focused("Quorva"));
+  ASSERT_TRUE(keys("%m"));
+  ASSERT_TRUE(focused("Pick from the list"));
+  testing::MinimizeWindow("Pick from the list");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(WaitUntil([] {
+                return testing::WindowViewable("Pick from the list") &&
+                       testing::WindowViewable("Quorva");
+              }) ||
+              report("the form dialog back on screen"));
+  ASSERT_TRUE(focused("Pick from the list"));
+  ASSERT_TRUE(keys("~"));
+  ASSERT_TRUE(status("Use 'Pick Controls' button"));
+  const std::string controls =
+      "Select the controls you wish to convert to code from the list on the Left";
+  ASSERT_TRUE(keys("%c"));
+  ASSERT_TRUE(focused(controls));
+  ASSERT_TRUE(keys("%a"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  ASSERT_TRUE(keys("~"));
+  ASSERT_TRUE(status("You have chosen  1 control for conversion."));
+  ASSERT_TRUE(keys("%u"));
+  ASSERT_TRUE(WaitUntil([&] { return CountTitle(desktop, "Quorva") == 2; }));
+  ASSERT_TRUE(keys("%n"));
+  const std::string reminder = "3 choices...";
+  ASSERT_TRUE(focused(reminder));
+  SaveScreen("xvfb-wm-exit-reminder");
+  ASSERT_TRUE(keys("{TAB}~"));
+  const std::string save = "Save Replacement Code in a File As...";
+  ASSERT_TRUE(focused(save));
+  EXPECT_EQ(waitpid(quorva, nullptr, WNOHANG), 0);  // still running: 1 did not run
+  EXPECT_FALSE(fs::exists(projectDir + "/SAMPLE0.MAK"));
+  ASSERT_TRUE(keys("{ESC}"));
+  ASSERT_TRUE(gone(save));
+  ASSERT_TRUE(focused(reminder));
+  ASSERT_TRUE(keys("{TAB}{TAB}~"));
+  EXPECT_EQ(WaitForExit(quorva, std::chrono::seconds(10)), 0);
+  EXPECT_FALSE(fs::exists(projectDir + "/SAMPLE0.MAK"));
+}
+
 // The help opened for quick reference at the end of a conversion must outlive the program: at
 // the end, help on screen is handed to a viewer process of its own.
 TEST(DesktopProgram, HelpOnScreenStaysWhenTheProgramEnds) {

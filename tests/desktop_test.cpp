@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,6 +78,7 @@ TEST(X11Desktop, WithoutADisplayEveryOperationFails) {
   ASSERT_FALSE(desktop.Connected());
   EXPECT_TRUE(desktop.WindowTitles().empty());
   EXPECT_FALSE(desktop.ActivateWindow("Quorva"));
+  EXPECT_FALSE(desktop.ActiveWindowTitle().has_value());  // it cannot tell
   EXPECT_FALSE(desktop.SendKeys("abc"));
   EXPECT_EQ(desktop.Screen().width, 0);
   desktop.MoveMousePointer(10, 10);
@@ -108,6 +110,7 @@ TEST(X11Desktop, ClosesAVisualBasicWindowThroughItsWindowMenu) {
   ASSERT_TRUE(WaitUntil(visualBasicShown));
 
   ASSERT_TRUE(desktop.ActivateWindow(title));
+  EXPECT_EQ(desktop.ActiveWindowTitle(), std::optional<std::string>(title));
   EXPECT_TRUE(desktop.SendKeys("C:\\P{(}1{)}\\A{~}B.MAK"));
   EXPECT_TRUE(desktop.SendKeys("%{ }{Down 4}{Enter}"));
   EXPECT_TRUE(WaitUntil([&] { return !visualBasicShown(); }));

@@ -1,6 +1,8 @@
 // The help: the keyword rule, every keyword the program uses looked up in the built help
 // collection through the help window, the window's reuse and ownership, and finding the
 // collection where the program is installed.
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHelpEngine>
@@ -17,6 +19,7 @@
 #include <memory>
 
 #include "ui/help/help_collection.h"
+#include "ui/help/help_viewer.h"
 #include "ui/help/help_window.h"
 #include "ui/help/keyword_lookup.h"
 #include "ui/help/qt_help.h"
@@ -68,6 +71,8 @@ class HelpTest : public QObject {
   void contentsOpensTheContentsPage();
   void oneWindowOwnedByTheMainWindow();
   void searchFindsTheTopicsOfAWord();
+  void helpOverAModalDialogOpensInTheViewer();
+  void helpHandedOverAtTheEndKeepsItsKeyword();
   void unusableCollectionIsIgnored();
   void readOnlyCollectionStillFindsKeywords();
   void collectionFoundBesideOrInstalled();
@@ -279,6 +284,66 @@ void HelpTest::oneWindowOwnedByTheMainWindow() {
   QPointer<HelpWindow> window = help->window();
   QVERIFY(window != nullptr);
   QCOMPARE(owner.findChild<QtHelp*>(), help);
+}
+
+// A modal dialog blocks every window of the program: the help goes to the viewer process,
+// at the page or the keyword, and the program opens no help window of its own.
+void HelpTest::helpOverAModalDialogOpensInTheViewer() {
+  QWidget owner;
+  auto* help = new QtHelp(&owner, kCollection, work_.filePath(QStringLiteral("modal")));
+  QList<QStringList> started;
+  help->setViewerStart([&](const QStringList& arguments) {
+    started << arguments;
+    return true;
+  });
+  QDialog dialog(&owner);
+  dialog.setModal(true);
+  dialog.show();
+  QVERIFY(QApplication::activeModalWidget() == &dialog);
+  help->ShowKeyword("options");
+  help->ShowKeyword("Contents");
+  help->ShowContents();
+  help->ShowKeyword("Working copy of vb.exe?");
+  const QString contents = QStringLiteral("qthelp://quorva.help/quorva/index.html");
+  QCOMPARE(started, (QList<QStringList>{{"--help-page", "keyword:options"},
+                                        {"--help-page", contents},
+                                        {"--help-page", contents},
+                                        {"--help-page", "keyword:Working copy of vb.exe%3F"}}));
+  QVERIFY(help->window() == nullptr);
+  // The viewer reads the keyword back from the address it is given.
+  const QUrl address(started.back().back());
+  QVERIFY(quorva::IsKeywordAddress(address));
+  QCOMPARE(quorva::AddressKeyword(address), QStringLiteral("Working copy of vb.exe?"));
+  QVERIFY(!quorva::IsKeywordAddress(QUrl(contents)));
+
+  // Without the dialog the help is the program's own window again.
+  dialog.hide();
+  help->ShowKeyword("options");
+  QCOMPARE(started.size(), 4);
+  QVERIFY(help->window() != nullptr);
+}
+
+// At the end of the new project the help opens at "Common Questions" while its index may still
+// be read: handed over then, the viewer gets the keyword, not the empty page (which opened the
+// contents); once the page is shown, the page.
+void HelpTest::helpHandedOverAtTheEndKeepsItsKeyword() {
+  QWidget owner;
+  auto* help = new QtHelp(&owner, kCollection, work_.filePath(QStringLiteral("end")));
+  QList<QStringList> started;
+  help->setViewerStart([&](const QStringList& arguments) {
+    started << arguments;
+    return true;
+  });
+  QVERIFY(!help->handOver());  // no help on screen
+  help->ShowKeyword("Common Questions");
+  HelpWindow* window = help->window();
+  QVERIFY(window != nullptr);
+  QVERIFY(!window->keywordIndexLoaded());
+  QVERIFY(help->handOver());
+  QCOMPARE(started.back(), (QStringList{"--help-page", "keyword:Common Questions"}));
+  QTRY_COMPARE(PageName(window->currentPage()), QStringLiteral("common-questions.html"));
+  QVERIFY(help->handOver());
+  QCOMPARE(started.back(), (QStringList{"--help-page", window->currentPage().toString()}));
 }
 
 void HelpTest::searchFindsTheTopicsOfAWord() {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -292,12 +294,16 @@ TEST(SettleVisualBasicLocation, IgnoreGoesOnWithoutVisualBasic) {
 // ---- Closing and starting Visual Basic ----
 
 // A desktop whose windows the test sets; Visual Basic's windows go away after a number of
-// looks at the titles once the close keys were sent.
+// looks at the titles once the close keys were sent. A started Visual Basic comes up active
+// (unless it is told otherwise), File, Open Project opens its dialog, and Enter there closes it.
 class ScriptedDesktop : public Desktop {
  public:
   std::vector<std::string> WindowTitles() override {
-    if (closing && looksUntilClosed-- == 0)
+    if (closing && looksUntilClosed-- == 0) {
       std::erase_if(titles, [](const std::string& t) { return t.starts_with("Microsoft"); });
+      if (active.starts_with("Microsoft"))
+        active = "Quorva";
+    }
     ++looks;
     return titles;
   }
@@ -306,19 +312,36 @@ class ScriptedDesktop : public Desktop {
     if (!activationWorks)
       return false;
     for (const std::string& t : titles) {
-      if (t == title)
+      if (t == title) {
+        if (activationMovesFocus)
+          active = t;
         return true;
+      }
     }
     return title == "Quorva";
+  }
+  std::optional<std::string> ActiveWindowTitle() override {
+    if (!tellsActiveWindow)
+      return std::nullopt;
+    return active;
   }
   bool SendKeys(std::string_view keys) override {
     log.push_back("keys " + std::string(keys));
     if (keys == "%{ }{Down 4}{Enter}")
       closing = true;
+    else if (keys == "%(FO)" && openDialogComes)
+      active = "Open Project";
+    else if (keys.ends_with("~") && active == "Open Project")
+      active = started;
     return true;
   }
   bool StartProgram(const std::string& nativePath, const std::vector<std::string>&) override {
     log.push_back("start " + nativePath);
+    if (startWorks && windowComes) {
+      titles.push_back(started);
+      if (startedActive)
+        active = started;
+    }
     return startWorks;
   }
   void MoveMousePointer(int, int) override {}
@@ -326,9 +349,16 @@ class ScriptedDesktop : public Desktop {
   bool PreviousInstanceRunning() override { return false; }
 
   std::vector<std::string> titles{"Quorva", "Program Manager"};
+  std::string active = "Quorva";
+  std::string started = "Microsoft Visual Basic [design]";
   int looksUntilClosed = 0;
   bool activationWorks = true;
+  bool activationMovesFocus = true;
   bool startWorks = true;
+  bool windowComes = true;    // a started Visual Basic shows its window
+  bool startedActive = true;  // and it becomes the active one
+  bool openDialogComes = true;
+  bool tellsActiveWindow = true;
   bool closing = false;
   int looks = 0;
   std::vector<std::string> log;
@@ -348,6 +378,7 @@ class ScriptedWindow : public HostWindow {
     history.push_back(p);
   }
   ScreenSize CompactSize() override { return {300, 200}; }
+  ScreenSize FrameAllowance() override { return {8, 30}; }  // borders, title bar
   ScreenPlacement placement{100, 50, 500, 250};
   std::vector<ScreenPlacement> history;
 };
@@ -451,7 +482,7 @@ TEST(CloseRunningVisualBasic, DesignModeWaitsForTheUserWithTheWindowTuckedAway) 
                                       "keys %{ }{Down 4}{Enter}", "activate Quorva"}));
   // Bottom right while waiting, then back where it was.
   EXPECT_EQ(f.window.history,
-            (std::vector<ScreenPlacement>{{724, 568, 300, 200}, {100, 50, 500, 250}}));
+            (std::vector<ScreenPlacement>{{716, 538, 300, 200}, {100, 50, 500, 250}}));
   EXPECT_TRUE(f.dialogs.MainWindowEnabled());
   EXPECT_EQ(f.clock.slept, 2950 + 31 * 10);
 }
@@ -565,6 +596,72 @@ TEST(StartVisualBasic, AProgramThatCannotBeStartedIsReportedWithTheStopIcon) {
       "File not found" + Lb() + Lb() + "Error trying to start VB in order to load new project");
   EXPECT_EQ(f.dialogs.Messages()[0].icon, Icon::Stop);
   EXPECT_EQ(f.desktop.log.size(), 1u);  // no keys after a failed start
+}
+
+// Keys go to Visual Basic's own windows only. When its window (or its Open Project dialog)
+// does not come, nothing more is typed, nothing is said (the caller tells where the new
+// project is) and the start is no success.
+TEST(StartVisualBasic, KeysGoOnlyToVisualBasicsOwnWindows) {
+  const std::string program = "start ";
+  const struct {
+    const char* what;
+    std::function<void(ScriptedDesktop&)> arrange;
+    bool started;
+    std::vector<std::string> keys;  // the log after the start, without it
+    long slept;
+  } cases[] = {
+      {"its window comes active",
+       [](ScriptedDesktop&) {},
+       true,
+       {"keys %(FO)", "keys C:\\P.MAK~", "activate Quorva"},
+       2 * 963},
+      {"its window comes behind another one, which it is brought before",
+       [](ScriptedDesktop& d) { d.startedActive = false; },
+       true,
+       {"activate Microsoft Visual Basic [design]", "keys %(FO)", "keys C:\\P.MAK~",
+        "activate Quorva"},
+       2 * 963 + 100},
+      {"no window comes (not a program, no 32-bit Wine)",
+       [](ScriptedDesktop& d) { d.windowComes = false; },
+       false,
+       {},
+       963 + 30000},
+      {"the Open Project dialog does not come",
+       [](ScriptedDesktop& d) { d.openDialogComes = false; },
+       false,
+       {"keys %(FO)"},
+       963 + 30000},
+      {"the desktop cannot tell the active window",
+       [](ScriptedDesktop& d) { d.tellsActiveWindow = false; },
+       false,
+       {},
+       963},
+  };
+  for (const auto& c : cases) {
+    HostFixture f;
+    c.arrange(f.desktop);
+    EXPECT_EQ(StartVisualBasic(f.app, f.host, f.dir.Path() + "drive_c/P.MAK"), c.started) << c.what;
+    ASSERT_FALSE(f.desktop.log.empty()) << c.what;
+    EXPECT_EQ(f.desktop.log.front(), program + f.dir.Path() + "drive_c/VB/VB.EXE") << c.what;
+    EXPECT_EQ(std::vector<std::string>(f.desktop.log.begin() + 1, f.desktop.log.end()), c.keys)
+        << c.what;
+    EXPECT_TRUE(f.dialogs.Messages().empty()) << c.what;
+    EXPECT_EQ(f.clock.slept, c.slept) << c.what;
+  }
+}
+
+// The close keys go to Visual Basic only: when another window keeps the focus, nothing is sent.
+TEST(StartVisualBasic, CloseKeysAreNotSentToAnotherWindow) {
+  HostFixture f;
+  f.RunVisualBasic("Microsoft Visual Basic [design]", 0);
+  f.dialogs.QueueAnswer(Answer::Yes);
+  // The window manager says the window was activated, but the focus stays with Quorva.
+  f.desktop.activationMovesFocus = false;
+  EXPECT_FALSE(StartVisualBasic(f.app, f.host, f.dir.Path() + "P.MAK"));
+  EXPECT_EQ(std::count(f.desktop.log.begin(), f.desktop.log.end(), "keys %{ }{Down 4}{Enter}"), 0);
+  EXPECT_EQ(f.dialogs.Messages().back().text,
+            "Illegal function call" + Lb() + Lb() +
+                "Error trying to start VB in order to load new project");
 }
 
 // ---- The SendKeys notation ----

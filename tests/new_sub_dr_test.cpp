@@ -330,7 +330,9 @@ class NewSubDrTest : public QObject {
     dialog.Run();
     const std::vector<RecordedMessage>& messages = s.Script().Messages();
     QCOMPARE(messages.size(), std::size_t{8});
-    const std::string project = budget.dir.substr(0, budget.dir.size() - 1);
+    // The warning names the directory as the list shows it (drive C: of the Wine prefix), not
+    // by its path on this system.
+    const std::string project = "c:\\VB\\BUDGET";
     QCOMPARE(messages[0].title, "WARNING! Do you really want to delete " + project + "?");
     QCOMPARE(messages[0].icon, Icon::Stop);
     QCOMPARE(messages[0].buttons, Buttons::YesNoCancel);
@@ -339,6 +341,10 @@ class NewSubDrTest : public QObject {
                                    "questioning.\n\rUndelete will not be an option.");
     for (const std::size_t refusal : {1u, 3u, 5u})
       QCOMPARE(messages[refusal].text, std::string("Cannot delete the current directory"));
+    QCOMPARE(messages[2].title, std::string("WARNING! Do you really want to delete c:\\VB?"));
+    QCOMPARE(messages[4].title, std::string("WARNING! Do you really want to delete c:\\?"));
+    QCOMPARE(messages[6].title,
+             std::string("WARNING! Do you really want to delete c:\\VB\\BUDGET\\old?"));
     QVERIFY(fs::exists(budget.dir + "BUDGET.MAK"));
     QVERIFY(!fs::exists(budget.dir + "old"));
     QCOMPARE(listed, (QStringList{"c:\\", "VB", "BUDGET"}));

@@ -103,6 +103,30 @@ TEST(PickProject, CancellingDisablesPickFormUntilAProjectIsPicked) {
   EXPECT_FALSE(s.window.panelShown);
 }
 
+// A pick that is cancelled or fails leaves only Pick Project: the advice says so (the
+// two-line layout of the start), not what the earlier project's steps had chosen.
+TEST(PickProject, AFailedPickLeavesTheAdviceOfTheStart) {
+  const std::array<std::string, 6> start = {
+      "Start by selecting the Project you wish to work on.", "", "", "", "", ""};
+  for (const bool cancelled : {true, false}) {
+    Steps s;
+    ASSERT_TRUE(PickProject(s.app, s.picking, s.lists));
+    s.picking.form = "MAIN.FRM";
+    ASSERT_TRUE(PickForm(s.app, s.picking, s.lists));
+    s.picking.controls = {"Line Line1", "Label Label1"};
+    ASSERT_TRUE(PickControls(s.app, s.picking, s.lists));
+    if (cancelled) {
+      s.picking.project.reset();
+    } else {
+      s.picking.project = ChosenProject{s.f.dir.Path() + "NONE.MAK", "NONE.MAK"};
+    }
+    EXPECT_FALSE(PickProject(s.app, s.picking, s.lists));
+    EXPECT_EQ(s.app.statusLines, start) << (cancelled ? "cancelled" : "unreadable");
+    EXPECT_FALSE(s.window.enabled[Command::Execute]);
+    EXPECT_FALSE(s.window.enabled[Command::PickForm]);
+  }
+}
+
 TEST(MainWindowStates, TheStartEnablesOnlyPickProject) {
   Steps s;
   s.app.statusLines[3] = "left over";
@@ -220,6 +244,15 @@ TEST(PickControls, StatusLinesSaySingularOrPlural) {
       EXPECT_EQ(s.app.conversion.selectedControls,
                 (std::vector<std::string>{"Label Label1", "Line Line1"}));
     }
+    // Cancelled afterwards (none chosen), the choice's lines go: the three-line advice.
+    s.picking.controls.clear();
+    s.lists.chosen.clear();
+    EXPECT_FALSE(PickControls(s.app, s.picking, s.lists));
+    EXPECT_EQ(s.app.statusLines[4], "");
+    EXPECT_EQ(s.app.statusLines[5], "");
+    EXPECT_EQ(s.app.statusLines[3],
+              "Use 'Pick Controls' button to select controls to convert to code.");
+    EXPECT_FALSE(s.window.enabled[Command::Execute]);
   }
 }
 

@@ -194,28 +194,38 @@ TEST(PrintTextPages, CodeBoldCommentsItalicLongCommentsWrapped) {
        "\t'note\n\r\tIf a 'b",
        {"\t|0|0|bold|", "'note|800|0||italic", "\tIf a|0|200|bold|", "'b|1600|200||italic"}},
       {"an empty line is a blank", "a\n\r\n\rb", {"a|0|0|bold|", " |0|200|bold|", "b|0|400|bold|"}},
-      // "x = 1 'a long comment that wraps" is 32 characters: the first 20 stay, the comment's
-      // last 12 go on the next line as a comment.
+      // "x = 1 'a long comment that wraps" is 32 characters: it is cut after the last blank
+      // of the 20 that fit, and the rest goes on after the mark, 4 blanks in, as a comment.
       {"a long trailing comment wraps into an italic continuation",
        "x = 1 'a long comment that wraps",
-       {"x = 1|0|0|bold|", "'a long commen|600|0||italic", "t that wraps|0|200||italic"}},
+       {"x = 1|0|0|bold|", "'a long|600|0||italic", "\xBB|0|200|bold|",
+        "comment that|400|200||italic", "\xBB|0|400|bold|", "wraps|400|400||italic"}},
       {"a continuation that is too long wraps again, quotes and all",
        "'abcdefghijklmnopqrstuvwxyz don't lose 'this",
-       {"'abcdefghijklmnopqrs|0|0||italic", "tuvwxyz don't lose '|0|200||italic",
-        "this|0|400||italic"}},
+       {"'abcdefghijklmnopqrs|0|0||italic", "\xBB|0|200|bold|", "tuvwxyz don't|400|200||italic",
+        "\xBB|0|400|bold|", "lose 'this|400|400||italic"}},
       // The line is measured as printed: the code after its indent (1 blank here), then the
       // comment.
       {"a cut inside the code leaves the code's rest and the comment for the next line",
        "abcdefghijklmnopqrstuvwxyz = 1 'c",
-       {"abcdefghijklmnopqrs|0|0|bold|", "tuvwxyz = 1|0|200|bold|", "'c|1200|200||italic"}},
+       {"abcdefghijklmnopqrs|0|0|bold|", "\xBB|0|200|bold|", "tuvwxyz = 1|400|200|bold|",
+        "'c|1600|200||italic"}},
       // "\tx = 1 'abcdef" is 13 characters, but its comment stands 12 blanks after the code
-      // and would end at 2400: it is cut where it leaves the page.
-      {"a Tab line's comment is cut where it would leave the page",
+      // and would end at 2400: the comment goes to the next line, its mark below the code's
+      // text (one tab stop in).
+      {"a Tab line's comment goes on below its code",
        "\tx = 1 'abcdef",
-       {"\tx = 1|0|0|bold|", "'ab|1700|0||italic", "cdef|0|200||italic"}},
-      {"a line without a comment is not cut",
+       {"\tx = 1|0|0|bold|", "\xBB|800|200|bold|", "'abcdef|1200|200||italic"}},
+      {"a long line without a comment wraps as well: nothing is lost at the paper's edge",
        "abcdefghijklmnopqrstuvwxyz = 1",
-       {"abcdefghijklmnopqrstuvwxyz = 1|0|0|bold|"}},
+       {"abcdefghijklmnopqrs|0|0|bold|", "\xBB|0|200|bold|", "tuvwxyz = 1|400|200|bold|"}},
+      {"an apostrophe inside a string starts no comment",
+       "x=\"O'B\" 'c",
+       {"x=\"O'B\"|0|0|bold|", "'c|800|0||italic"}},
+      {"a line cut inside a string goes on inside it",
+       "s = \"abcdefghijklmnop'q rs\" 'c",
+       {"s = \"abcdefghijklmn|0|0|bold|", "\xBB|0|200|bold|", "op'q rs\"|400|200|bold|",
+        "'c|1300|200||italic"}},
   };
   for (const TextPagesCase& c : cases) {
     PrintFixture f;

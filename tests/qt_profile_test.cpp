@@ -29,9 +29,24 @@ TEST(QtPrinterFonts, OffersTheFontFamiliesAndRemembersTheChoice) {
   ASSERT_FALSE(families.empty());
   fonts.SelectFont(families.front());
   EXPECT_EQ(fonts.Current(), families.front());
-  // Each family once, all of them.
+  // Each family once, all of them, by its name: a family several foundries make ("C059 [urw]"
+  // and "C059 [UKWN]") is offered once as "C059", the name that a printer and the settings know.
   EXPECT_EQ(std::set<std::string>(families.begin(), families.end()).size(), families.size());
-  EXPECT_EQ(families.size(), static_cast<std::size_t>(QFontDatabase::families().size()));
+  std::set<std::string> names;
+  for (const QString& family : QFontDatabase::families()) {
+    const QString name = family.endsWith(']') ? family.left(family.lastIndexOf(" [")) : family;
+    names.insert(name.toStdString());
+  }
+  EXPECT_EQ(std::set<std::string>(families.begin(), families.end()), names);
+  for (const std::string& family : families)
+    EXPECT_EQ(family.find(" ["), std::string::npos) << family;
+}
+
+TEST(QtPrinterFonts, AFamilyIsNamedWithoutItsFoundry) {
+  EXPECT_EQ(FamilyName("C059 [urw]"), QString("C059"));
+  EXPECT_EQ(FamilyName("Standard Symbols PS [URW ]"), QString("Standard Symbols PS"));
+  EXPECT_EQ(FamilyName("DejaVu Sans"), QString("DejaVu Sans"));
+  EXPECT_EQ(FamilyName("[odd]"), QString("[odd]"));
 }
 
 TEST(QtPrinterFonts, TheDesktopsTextFaceComesFirst) {

@@ -234,10 +234,27 @@ TEST(QtPrinter, ReportsAndTurnsTheOrientation) {
 TEST(UseDefaultPrinter, IsThePdfPrinterWithoutSystemPrinters) {
   QPrinter printer(QPrinter::HighResolution);
   UseDefaultPrinter(printer);
-  if (QPrinterInfo::availablePrinters().isEmpty())
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
     EXPECT_TRUE(IsPdfPrinter(printer));
-  else
+    // Margins a printer can print within, not Qt's 3.5 mm.
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    for (const double margin : {margins.left(), margins.top(), margins.right(), margins.bottom()})
+      EXPECT_NEAR(margin, 6.35, 0.01);
+  } else {
     EXPECT_FALSE(IsPdfPrinter(printer));
+  }
+}
+
+TEST(KeepPrintableMargins, WidensOnlyTheMarginsBelowAQuarterInch) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageMargins(QMarginsF(3.5, 10, 2, 6.35), QPageLayout::Millimeter);
+  KeepPrintableMargins(printer);
+  const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+  EXPECT_NEAR(margins.left(), 6.35, 0.01);
+  EXPECT_NEAR(margins.top(), 10, 0.01);
+  EXPECT_NEAR(margins.right(), 6.35, 0.01);
+  EXPECT_NEAR(margins.bottom(), 6.35, 0.01);
 }
 
 }  // namespace

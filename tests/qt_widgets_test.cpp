@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -283,6 +284,26 @@ class QtWidgetsTest : public QObject {
     QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintSelection));
     QTest::keyClick(dialog.get(), Qt::Key_F1);
     QCOMPARE(helpCalls, 1);
+    // It sets the printer up and prints nothing: OK, and no output file to ask about, also
+    // after another printer is chosen in it.
+    QStringList accept;
+    for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons()) {
+      if (dialog->findChild<QDialogButtonBox*>()->buttonRole(button) ==
+          QDialogButtonBox::AcceptRole)
+        accept << button->text();
+    }
+    QCOMPARE(accept, QStringList{"OK"});
+    const auto fileAsked = [&] {
+      auto* name = dialog->findChild<QWidget*>(QStringLiteral("filename"));
+      return name != nullptr && name->isEnabled();
+    };
+    QVERIFY(!fileAsked());
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    QVERIFY(printers != nullptr);
+    for (int i = 0; i < printers->count(); ++i) {
+      printers->setCurrentIndex(i);
+      QVERIFY2(!fileAsked(), qPrintable(printers->itemText(i)));
+    }
 
     ModalScript modals;
     modals.Then([](QWidget* widget) { static_cast<QDialog*>(widget)->accept(); });

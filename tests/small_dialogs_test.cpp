@@ -144,6 +144,35 @@ class SmallDialogsTest : public QObject {
     QCOMPARE(r.chosen.back(), QStringLiteral("exit"));
   }
 
+  // Making the new project lets events run; an Enter that reaches the reminder meanwhile (a
+  // keystroke meant for Visual Basic) does not make it again.
+  void theNewProjectIsNotMadeTwiceWhileItIsBeingMade() {
+    UiSession s;
+    QStringList chosen;
+    QStringList enabledDuring;
+    ExitRem* reminder = nullptr;
+    ExitRem d(s.Context(),
+              {[&] {
+                 chosen << "create";
+                 for (const char* b :
+                      {"cmdCreate", "cmdSaveFile", "cmdPrintAll", "cmdExitNow", "cmdHelp"}) {
+                   if (Child(reminder, b)->isEnabled())
+                     enabledDuring << b;
+                 }
+                 QTest::keyClick(Child(reminder, "cmdCreate"), Qt::Key_Return);
+                 Child<QPushButton>(reminder, "cmdCreate")->click();
+               },
+               [&] { chosen << "save"; }, [&] { chosen << "print"; }, [&] { chosen << "exit"; }},
+              &s.Window());
+    reminder = &d;
+    d.ShowReminder();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QTest::keyClick(Child(&d, "cmdCreate"), Qt::Key_Return);
+    QCOMPARE(chosen, QStringList{"create"});
+    QCOMPARE(enabledDuring, QStringList());
+    QVERIFY(Child(&d, "cmdCreate")->isEnabled());  // afterwards, should it be shown again
+  }
+
   void aDeclinedConversionLeavesTheReminderBesideTheMainWindow() {
     UiSession s;
     s.LoadAndShow();

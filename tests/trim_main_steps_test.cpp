@@ -122,9 +122,15 @@ class TrimMainStepsTest : public QObject {
     QVERIFY(!Enabled(w, "MenuNextPage"));
     SaveScreenshot(w, "TrimMain-executed");
 
-    // Back to the advice and to the code again through the View menu.
+    // Back to the advice and to the code again through the View menu. The code view was
+    // scrolled: the advice stands where the area starts, not scrolled away with it.
+    const QPoint start = w.Display()->pos();
+    w.Code()->VerticalBar()->setValue(2000);
+    QVERIFY(w.Display()->pos() != start);
     w.Action("menuAdvice")->trigger();
     QVERIFY(w.InAdviceView());
+    QCOMPARE(w.Display()->pos(), start);
+    QCOMPARE(w.Code()->VerticalBar()->value(), w.Code()->VerticalBar()->minimum());
     QVERIFY(!w.Parts().Get("VScroll1")->isVisible());
     QCOMPARE(Drawn(s).back(), (std::pair<int, std::string>{
                                   6, "To convert more controls, exit and open Quorva again"}));

@@ -231,6 +231,36 @@ class WindowPartsTest : public QObject {
     QCOMPARE(last.y, 8 * 165.0f);
     QCOMPARE(last.color, kBlack);
     QCOMPARE(surface.drawn[1].color, kAdviceDarkGrey);
+    // A path too long for the window is cut in its middle so that the sentence stays whole,
+    // in every layout that names it; a short one, and the other lines, are drawn as they are.
+    const std::string path = "/home/user/projects/visual basic/accounts/ledger/LEDGER.MAK";
+    const std::string chosen = path + " has been selected as the project.";
+    for (const Lines& withPath :
+         {Lines{chosen, "You can select the Form by using the 'Pick Form' button.", "", "", "", ""},
+          Lines{chosen, "", "MAIN.FRM is the form you have chosen.", "Use 'Pick Controls'", "", ""},
+          Lines{chosen, "", "MAIN.FRM is the form you have chosen.", "", "You have chosen",
+                "Go"}}) {
+      testing::TestSurface area(17000, 32160);
+      area.SetFont({"MS Sans Serif", 8.25f, true, false});  // 82.5 twips a character
+      // 7000 twips: 700 in, 120 before the edge: 6180 twips, 74 characters.
+      const std::vector<AdviceLine> shown = DrawAdvice(area, withPath, 7000, path);
+      const std::string first = area.TextsSinceClear().front();
+      QCOMPARE(first,
+               std::string("/home/user/projects.../ledger/LEDGER.MAK has been selected as the "
+                           "project."));
+      QVERIFY(area.TextWidth(first) <= 7000 - 700 - 120);
+      QVERIFY(area.TextWidth(first) + 82.5f > 7000 - 700 - 120);  // as much of it as fits
+      QVERIFY(shown.front().elided);
+      QCOMPARE(
+          std::count_if(shown.begin(), shown.end(), [](const AdviceLine& l) { return l.elided; }),
+          std::ptrdiff_t{1});
+      // Wide enough, the line is whole.
+      testing::TestSurface wide(17000, 32160);
+      wide.SetFont({"MS Sans Serif", 8.25f, true, false});
+      DrawAdvice(wide, withPath, 12000, path);
+      QCOMPARE(wide.TextsSinceClear().front(), chosen);
+    }
+
     // With nothing set the area is left as it was.
     testing::TestSurface untouched(17000, 32160);
     QVERIFY(DrawAdvice(untouched, Lines{}, 7000).empty());

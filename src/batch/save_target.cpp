@@ -126,4 +126,13 @@ std::optional<std::string> ProjectFileAt(Application& app, const FormLocalisatio
   return std::nullopt;
 }
 
+std::optional<std::string> ProjectFileAt(Application& app, const std::string& savePath) {
+  FormLocalisation plan;
+  plan.inPlace = true;
+  plan.entry = plan.bareName = app.project.formFile;
+  if (!app.project.formFile.empty())
+    plan.destination = app.project.projectDir + app.project.formFile;
+  return ProjectFileAt(app, plan, savePath);
+}
+
 }  // namespace quorva

@@ -19,5 +19,7 @@ namespace quorva {
 // directory and name. Nothing when savePath is none of them.
 std::optional<std::string> ProjectFileAt(Application& app, const FormLocalisation& plan,
                                          const std::string& savePath);
+// The same once the chosen form (formFile, when one is chosen) is in the project directory.
+std::optional<std::string> ProjectFileAt(Application& app, const std::string& savePath);
 
 }  // namespace quorva

@@ -29,6 +29,7 @@ std::string ProjectChosenLine(const Application& app) {
   return app.project.projectPath + " has been selected as the project.";
 }
 
+constexpr std::string_view kStartLine = "Start by selecting the Project you wish to work on.";
 constexpr std::string_view kPickFormLine =
     "You can select the Form by using the 'Pick Form' button.";
 
@@ -42,7 +43,7 @@ void EnterStartState(Application& app) {
        {Command::PickForm, Command::PickControls, Command::Execute, Command::BackupProjectMenu})
     window.SetCommandEnabled(command, false);
   window.HideBackupQuestion();
-  SetStatus(app, {"Start by selecting the Project you wish to work on."});
+  SetStatus(app, {std::string(kStartLine)});
 }
 
 void DeclineBackup(Application& app) {
@@ -62,7 +63,9 @@ bool PickProject(Application& app, PickingDialogs& dialogs, SelectionLists& list
     window.SetCommandEnabled(Command::BackupProjectMenu, false);
     // The panel's Yes is the backup command: it goes with the menu command.
     window.HideBackupQuestion();
-    window.StatusChanged();
+    // Only Pick Project is left: the advice of the start, in the two-line layout, not the
+    // earlier project's steps.
+    SetStatus(app, {std::string(kStartLine)});
     return false;
   };
   const std::optional<ChosenProject> chosen = dialogs.ChooseProject();
@@ -193,6 +196,10 @@ bool PickControls(Application& app, PickingDialogs& dialogs, SelectionLists& lis
   const std::size_t count = app.conversion.selectedControls.size();
   MainWindow& window = app.mainWindow;
   if (count == 0) {
+    // No choice to execute: the lines of an earlier choice go, so that the three-line advice
+    // of the listed controls shows.
+    app.statusLines[4].clear();
+    app.statusLines[5].clear();
     window.StatusChanged();
     window.SetCommandEnabled(Command::Execute, false);
     return false;

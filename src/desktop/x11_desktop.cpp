@@ -91,6 +91,12 @@ bool X11Desktop::ActivateWindow(std::string_view title) {
   return false;
 }
 
+std::optional<std::string> X11Desktop::ActiveWindowTitle() {
+  if (!Connected())
+    return std::nullopt;
+  return FocusedWindowTitle(x_->display);
+}
+
 bool X11Desktop::SendKeys(std::string_view keys) {
   const std::optional<std::vector<KeyStroke>> strokes = TranslateSendKeys(keys);
   if (!Connected() || !strokes)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ class X11Desktop : public Desktop {
 
   std::vector<std::string> WindowTitles() override;
   bool ActivateWindow(std::string_view title) override;
+  // The titled window that has the keyboard focus.
+  std::optional<std::string> ActiveWindowTitle() override;
   bool SendKeys(std::string_view keys) override;
   // A DOS program (.EXE) is started through `wine start /max`; another program as it is.
   bool StartProgram(const std::string& nativePath,

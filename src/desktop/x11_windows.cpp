@@ -102,6 +102,29 @@ std::vector<Window> Children(Display* display, Window window) {
 
 }  // namespace
 
+std::string FocusedWindowTitle(Display* display) {
+  XErrorTrap trap(display);
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  // A program may give the focus to a child of its top-level window: walk up to a titled one.
+  for (Window window = focus; window > PointerRoot;) {
+    std::string title = WindowTitle(display, window);
+    if (!title.empty())
+      return title;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0)
+      break;
+    if (children != nullptr)
+      XFree(children);
+    window = parent == root ? 0 : parent;
+  }
+  return {};
+}
+
 XErrorTrap::XErrorTrap(Display* display) : display_(display) {
   XSync(display_, False);
   previous_ = XSetErrorHandler(IgnoreXError);

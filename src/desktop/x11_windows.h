@@ -18,6 +18,10 @@ struct TitledWindow {
 // title, its titled child).
 std::vector<TitledWindow> TopLevelWindows(Display* display);
 
+// The title of the window that has the keyboard focus (the titled window that holds it), where
+// keystrokes go; empty when no titled window has it.
+std::string FocusedWindowTitle(Display* display);
+
 // Ignores X errors for its lifetime (a window may vanish while it is examined), putting the
 // previous handler back afterwards.
 class XErrorTrap {

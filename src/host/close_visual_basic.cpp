@@ -24,7 +24,7 @@ bool AnyMentionsVisualBasic(Desktop& desktop) {
 void WaitForUserToClose(Application& app, VisualBasicHost& host, const std::string& title) {
   Dialogs& dialogs = app.platform.dialogs;
   BringVisualBasicToFront(host.desktop, title);
-  SendKeysOrFail(host.desktop, CloseWindowKeys);
+  SendKeysToVisualBasic(host.desktop, CloseWindowKeys);
   dialogs.Message(CloseNowMessage());
   WaitLettingEventsRun(dialogs, host.clock, CloseGraceMilliseconds);
   int polls = 0;
@@ -69,11 +69,14 @@ bool CloseRunningVisualBasic(Application& app, VisualBasicHost& host) {
 
   const ScreenPlacement kept = host.window.Placement();
   try {
-    // Small and out of the way in the bottom right corner while the user closes VB.
+    // Small and out of the way in the bottom right corner while the user closes VB, its title
+    // bar and borders on the screen too.
     const ScreenSize compact = host.window.CompactSize();
+    const ScreenSize frame = host.window.FrameAllowance();
     const ScreenSize screen = host.desktop.Screen();
-    host.window.SetPlacement({screen.width - compact.width, screen.height - compact.height,
-                              compact.width, compact.height});
+    host.window.SetPlacement({screen.width - compact.width - frame.width,
+                              screen.height - compact.height - frame.height, compact.width,
+                              compact.height});
     dialogs.SetMainWindowEnabled(false);
     WaitForUserToClose(app, host, *title);
   } catch (const HostFailure& failure) {

@@ -33,7 +33,7 @@ bool CloseVisualBasicFirst(Application& app, VisualBasicHost& host, const std::s
     return false;
   dialogs.Message("VB will be made the topmost window so you can close it.");
   BringVisualBasicToFront(host.desktop, title);
-  SendKeysOrFail(host.desktop, CloseWindowKeys);
+  SendKeysToVisualBasic(host.desktop, CloseWindowKeys);
   dialogs.Message(CloseNowMessage());
   WaitLettingEventsRun(dialogs, host.clock, CloseGraceMilliseconds);
   int polls = 0;
@@ -47,8 +47,9 @@ bool CloseVisualBasicFirst(Application& app, VisualBasicHost& host, const std::s
   return true;
 }
 
-// Starts Visual Basic and types the project into its Open Project dialog.
-void OpenProjectInVisualBasic(Application& app, VisualBasicHost& host,
+// Starts Visual Basic and types the project into its Open Project dialog. Each keystroke goes
+// to Visual Basic's own window only: false, with nothing typed, when its window did not come.
+bool OpenProjectInVisualBasic(Application& app, VisualBasicHost& host,
                               const std::string& nativeProjectPath) {
   Dialogs& dialogs = app.platform.dialogs;
   const std::optional<std::string> program =
@@ -56,12 +57,17 @@ void OpenProjectInVisualBasic(Application& app, VisualBasicHost& host,
   if (!program || !host.desktop.StartProgram(*program, {}))
     throw HostFailure{std::string(ErrorText(FileError::FileNotFound))};
   WaitLettingEventsRun(dialogs, host.clock, StartMilliseconds);
-  SendKeysOrFail(host.desktop, "%(FO)");  // File, Open Project
+  if (!WaitForVisualBasicWindow(dialogs, host.desktop, host.clock, VisualBasicWindow::Main))
+    return false;
+  SendKeysToVisualBasic(host.desktop, "%(FO)");  // File, Open Project
   dialogs.DoEvents();
+  if (!WaitForVisualBasicWindow(dialogs, host.desktop, host.clock, VisualBasicWindow::OpenProject))
+    return false;
   // Typed literally: a DOS path may hold characters that SendKeys reads as commands.
   const std::string dosProject = VisualBasicPath(app.platform, nativeProjectPath);
-  SendKeysOrFail(host.desktop, EscapeSendKeys(dosProject) + "~");
+  SendKeysToVisualBasic(host.desktop, EscapeSendKeys(dosProject) + "~");
   WaitLettingEventsRun(dialogs, host.clock, StartMilliseconds);
+  return true;
 }
 
 }  // namespace
@@ -84,7 +90,8 @@ bool StartVisualBasic(Application& app, VisualBasicHost& host,
       if (!CloseVisualBasicFirst(app, host, *title))
         return false;
     }
-    OpenProjectInVisualBasic(app, host, nativeProjectPath);
+    if (!OpenProjectInVisualBasic(app, host, nativeProjectPath))
+      return false;  // the caller says where the new project is, to be loaded by hand
   } catch (const HostFailure& failure) {
     dialogs.Message(
         JoinLines({failure.text, "", "Error trying to start VB in order to load new project"}),

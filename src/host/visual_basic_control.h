@@ -27,6 +27,8 @@ class HostWindow {
   virtual void SetPlacement(const ScreenPlacement& placement) = 0;
   // The window's compact size: its minimum width and height.
   virtual ScreenSize CompactSize() = 0;
+  // What the window manager's frame (title bar and borders) adds to the window's size.
+  virtual ScreenSize FrameAllowance() { return {}; }
 };
 
 // The outside world that driving Visual Basic reaches, besides the application's platform.

@@ -1,8 +1,10 @@
 #include "host/visual_basic_steps.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "basic/text.h"
 #include "host/message_lines.h"
 #include "host/visual_basic_windows.h"
 
@@ -46,6 +48,38 @@ void BringVisualBasicToFront(Desktop& desktop, const std::string& title) {
 void SendKeysOrFail(Desktop& desktop, std::string_view keys) {
   if (!desktop.SendKeys(keys))
     throw HostFailure{std::string(kIllegalFunctionCall)};
+}
+
+bool VisualBasicsOwn(std::string_view title) {
+  return BelongsToVisualBasic(title) || title == OpenProjectTitle;
+}
+
+void SendKeysToVisualBasic(Desktop& desktop, std::string_view keys) {
+  const std::optional<std::string> active = desktop.ActiveWindowTitle();
+  if (!active || !VisualBasicsOwn(Trim(*active)))
+    throw HostFailure{std::string(kIllegalFunctionCall)};
+  SendKeysOrFail(desktop, keys);
+}
+
+bool WaitForVisualBasicWindow(Dialogs& dialogs, Desktop& desktop, Clock& clock,
+                              VisualBasicWindow window) {
+  const bool main = window == VisualBasicWindow::Main;
+  for (int waited = 0;; waited += WindowPollMilliseconds) {
+    const std::optional<std::string> active = desktop.ActiveWindowTitle();
+    if (!active)
+      return false;
+    const std::string title = Trim(*active);
+    if (main ? BelongsToVisualBasic(title) : title == OpenProjectTitle)
+      return true;
+    if (waited >= WindowTimeoutMilliseconds)
+      return false;
+    // Started behind another window (the window manager may keep the focus where it was).
+    if (main) {
+      if (const std::optional<std::string> shown = FirstVisualBasicTitle(ListWindowTitles(desktop)))
+        desktop.ActivateWindow(*shown);
+    }
+    WaitLettingEventsRun(dialogs, clock, WindowPollMilliseconds);
+  }
 }
 
 std::string CloseNowMessage() {

@@ -57,9 +57,13 @@ std::size_t DrawCodePage(Surface& surface, std::string_view text) {
   std::string code;
   std::string comment;
   bool inComment = false;
+  bool inString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (!inComment && c == '\'')
+    // A comment starts at the first apostrophe outside a string literal.
+    if (!inComment && c == '"')
+      inString = !inString;
+    else if (!inComment && !inString && c == '\'')
       inComment = true;
     (inComment ? comment : code) += c;
     if (c != '\r')
@@ -72,6 +76,7 @@ std::size_t DrawCodePage(Surface& surface, std::string_view text) {
     code.clear();
     comment.clear();
     inComment = false;
+    inString = false;
   }
   return 0;
 }

@@ -76,13 +76,46 @@ std::size_t BackOverCollected(std::string_view text, std::size_t end, std::size_
   return position;
 }
 
+// Where a scanned line begins: a fresh line, or the rest of a line too wide for the page.
+struct LineStart {
+  bool inComment = false;  // the rest of a comment
+  bool inString = false;   // the rest of code cut inside a string literal
+  bool continued = false;
+  float markerX = 0;  // where the continuation mark stands: below the wrapped line's text
+  float left = 0;     // where the continuation's text starts
+};
+
+// The mark before the rest of a wrapped line (a right-pointing double angle quotation mark).
+constexpr std::string_view kContinuationMark = "\xBB";
+constexpr int kContinuationBlanks = 4;
+
+// Where the text of a line's code starts on paper: after its leading Tabs' tab stops.
+float TextStart(Printer& printer, const std::string& code) {
+  const std::size_t tabs = std::min(code.find_first_not_of(Tab), code.size());
+  return printer.TextWidth(std::string(tabs * static_cast<std::size_t>(printer.TabBlanks()), ' '));
+}
+
+// Where a too-wide line is cut: after the last blank of the part that fits when that keeps
+// more than half of it, else where it stops fitting.
+std::size_t CutAfter(const std::string& code, const std::string& comment, std::size_t fits) {
+  const std::string line = code + comment;
+  const std::size_t blank = line.find_last_of(' ', fits - 1);
+  return blank != std::string::npos && blank + 1 > fits / 2 && blank + 1 < fits ? blank + 1 : fits;
+}
+
+bool OddQuotes(std::string_view code) {
+  return std::count(code.begin(), code.end(), '"') % 2 == 1;
+}
+
 }  // namespace
 
 bool PrintTextPages(PrintJob& job, std::string_view text) {
   Printer& printer = job.printer;
   std::string code;
   std::string comment;
+  LineStart start;
   bool inComment = false;
+  bool inString = false;
   std::size_t i = 0;
   while (i < text.size() || !code.empty() || !comment.empty()) {
     const bool atEnd = i >= text.size();
@@ -92,7 +125,10 @@ bool PrintTextPages(PrintJob& job, std::string_view text) {
       continue;
     }
     if (c != '\n') {
-      if (!inComment && c == '\'')
+      // A comment starts at the first apostrophe outside a string literal.
+      if (!inComment && c == '"')
+        inString = !inString;
+      else if (!inComment && !inString && c == '\'')
         inComment = true;
       (inComment ? comment : code) += c;
       ++i;
@@ -100,20 +136,45 @@ bool PrintTextPages(PrintJob& job, std::string_view text) {
     }
     const bool hasComment = !comment.empty();
     std::size_t next = i + 1;
-    bool continuation = false;
-    if (hasComment && PrintedWidth(printer, code, comment) > printer.ScaleWidth()) {
-      const std::size_t cut = code.size() + comment.size() -
-                              FittingLength(printer, code, comment, printer.ScaleWidth());
-      next = BackOverCollected(text, i, cut);
-      if (cut <= comment.size()) {
-        comment.resize(comment.size() - cut);
-        continuation = true;
-      } else {
-        code.resize(code.size() - (cut - comment.size()));
-        comment.clear();
+    LineStart following;
+    // Every line is measured where it is printed; one too wide for the page goes on, after a
+    // mark, on the next line, and the next one, until all of it is printed.
+    const float room = printer.ScaleWidth() - start.left;
+    if (PrintedWidth(printer, code, comment) > room) {
+      const std::size_t total = code.size() + comment.size();
+      const std::size_t kept = CutAfter(code, comment, FittingLength(printer, code, comment, room));
+      if (kept < total) {
+        const std::size_t cut = total - kept;
+        next = BackOverCollected(text, i, cut);
+        following.continued = true;
+        following.markerX = start.continued ? start.markerX : TextStart(printer, code);
+        following.left =
+            following.markerX + printer.TextWidth(std::string(kContinuationBlanks, ' '));
+        if (cut <= comment.size()) {
+          comment.resize(comment.size() - cut);
+          following.inComment = true;
+        } else {
+          code.resize(code.size() - (cut - comment.size()));
+          comment.clear();
+          following.inString = (start.inString != OddQuotes(code));
+        }
       }
     }
-    PrintLineOnPaper(printer, code, comment);
+    if (start.continued) {
+      const float top = printer.CurrentY();
+      printer.SetFontBold(true);
+      printer.SetFontItalic(false);
+      printer.SetCurrentX(start.markerX);
+      printer.Print(kContinuationMark);
+      printer.SetCurrentY(top);
+      // The rest of a comment prints as a comment.
+      if (start.inComment)
+        PrintLineAt(printer, "", code + comment, start.left);
+      else
+        PrintLineAt(printer, code, comment, start.left);
+    } else {
+      PrintLineAt(printer, code, comment, 0);
+    }
     if (printer.CurrentY() >= job.bottomLimit) {
       StartNewPage(job);
       if (job.cancel.CheckCancelled())
@@ -121,8 +182,11 @@ bool PrintTextPages(PrintJob& job, std::string_view text) {
     }
     code.clear();
     comment.clear();
-    // The rest of a cut comment is scanned as comment again, wherever its "'"s fall.
-    inComment = continuation;
+    start = following;
+    // The rest of a cut comment is scanned as comment again, wherever its "'"s fall; the rest
+    // of code cut inside a string goes on inside it.
+    inComment = following.inComment;
+    inString = following.inString;
     if (hasComment && job.cancel.CheckCancelled())
       return false;
     i = next;
@@ -130,10 +194,11 @@ bool PrintTextPages(PrintJob& job, std::string_view text) {
   return true;
 }
 
-void PrintLineOnPaper(Printer& printer, std::string_view codePart, std::string_view commentPart) {
+void PrintLineAt(Printer& printer, std::string_view codePart, std::string_view commentPart,
+                 float left) {
   const std::string code = Trim(codePart);
   const std::string comment = Trim(commentPart);
-  printer.SetCurrentX(0);
+  printer.SetCurrentX(left);
   if (code.empty() && comment.empty()) {
     printer.Print(" ");
     return;
@@ -145,7 +210,7 @@ void PrintLineOnPaper(Printer& printer, std::string_view codePart, std::string_v
     printer.SetFontItalic(false);
     top = printer.CurrentY();
     printer.Print(code);
-    printer.SetCurrentX(printer.TextWidth(std::string(indent, ' ') + code));
+    printer.SetCurrentX(left + printer.TextWidth(std::string(indent, ' ') + code));
   }
   if (!comment.empty()) {
     printer.SetFontBold(false);
@@ -156,6 +221,10 @@ void PrintLineOnPaper(Printer& printer, std::string_view codePart, std::string_v
     printer.SetFontBold(true);
     printer.SetFontItalic(false);
   }
+}
+
+void PrintLineOnPaper(Printer& printer, std::string_view code, std::string_view comment) {
+  PrintLineAt(printer, code, comment, 0);
 }
 
 }  // namespace quorva

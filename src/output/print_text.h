@@ -9,13 +9,17 @@
 
 namespace quorva {
 
-// Prints the text; lines end at LF, CR is ignored. A line with a comment that is too wide for
-// the page is cut where it fits and the rest goes on the next line (a comment's rest printed
+// Prints the text; lines end at LF, CR is ignored. A comment starts at the first apostrophe
+// outside a string literal. A line too wide for the page is cut where it fits (after a blank
+// when one is near) and the rest goes on the next line after a continuation mark, indented,
+// as often as needed, so that nothing is lost at the paper's edge (a comment's rest printed
 // as a comment). A new page starts when CurrentY reaches the bottom limit. False when the job
 // was cancelled (tested after every line with a comment and every page break).
 bool PrintTextPages(PrintJob& job, std::string_view text);
 
 // Prints one line at CurrentY: the code part bold, the comment part italic after it.
 void PrintLineOnPaper(Printer& printer, std::string_view code, std::string_view comment);
+// The same, starting at left instead of the page's left edge.
+void PrintLineAt(Printer& printer, std::string_view code, std::string_view comment, float left);
 
 }  // namespace quorva

@@ -2,6 +2,7 @@
 // programs and the screen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ class Desktop {
   // Brings the window with exactly this title to the front with the focus; false when no
   // window has it or it cannot be activated.
   virtual bool ActivateWindow(std::string_view title) = 0;
+  // The title of the active window, the one keystrokes go to: empty when no titled window is
+  // active, none when the desktop cannot tell.
+  virtual std::optional<std::string> ActiveWindowTitle() = 0;
   // Sends keystrokes in the Basic SendKeys notation to the active window and returns once
   // they are delivered; false for a malformed notation or when they cannot be sent.
   virtual bool SendKeys(std::string_view keys) = 0;
@@ -43,6 +47,7 @@ class NoDesktop : public Desktop {
  public:
   std::vector<std::string> WindowTitles() override { return {}; }
   bool ActivateWindow(std::string_view) override { return false; }
+  std::optional<std::string> ActiveWindowTitle() override { return std::nullopt; }
   bool SendKeys(std::string_view) override { return false; }
   bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
   void MoveMousePointer(int, int) override {}

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "qtplatform/dialog_help.h"
+#include "qtplatform/qt_printer_fonts.h"
 #include "qtplatform/qt_windows1252.h"
 
 namespace quorva {
@@ -23,11 +24,10 @@ QListView* FamilyList(const QFontDialog& dialog) {
 }
 
 QStringList OfferedFonts(const std::vector<std::string>& fonts) {
-  const QStringList known = QFontDatabase::families();
   QStringList offered;
   for (const std::string& font : fonts) {
-    const QString name = FromWindows1252(font);
-    if (known.contains(name) && !QFontDatabase::isSmoothlyScalable(name))
+    const QString name = FamilyName(FromWindows1252(font));
+    if (QFontDatabase::hasFamily(name) && !QFontDatabase::isSmoothlyScalable(name))
       continue;  // a bitmap font does not scale to the printer
     if (!offered.contains(name))
       offered << name;

@@ -1,5 +1,8 @@
 #include "qtplatform/qt_print_setup.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -21,6 +24,27 @@ std::unique_ptr<QPrintDialog> BuildPrintSetupDialog(QWidget* parent, QPrinter& p
   dialog->setOption(QAbstractPrintDialog::PrintShowPageSize, true);
   dialog->setOption(QAbstractPrintDialog::PrintCollateCopies, true);
   AddDialogHelp(*dialog, std::move(help));
+  // Print Setup chooses and sets up the printer: it prints nothing, so its button reads OK,
+  // and it asks for no output file (the PDF printer asks for its file when it prints).
+  if (auto* buttons = dialog->findChild<QDialogButtonBox*>()) {
+    for (QAbstractButton* button : buttons->buttons()) {
+      if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+        button->setText(QStringLiteral("OK"));
+    }
+  }
+  QPrintDialog* shown = dialog.get();
+  const auto hideOutputFile = [shown] {
+    for (const char* name : {"lOutput", "filename", "fileBrowser"}) {
+      if (auto* widget = shown->findChild<QWidget*>(QString::fromLatin1(name))) {
+        widget->setEnabled(false);  // a disabled name is neither checked nor created
+        widget->hide();
+      }
+    }
+  };
+  hideOutputFile();
+  // Choosing another printer in the dialog shows the file's fields again: they go again.
+  if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
+    QObject::connect(printers, &QComboBox::currentIndexChanged, dialog.get(), hideOutputFile);
   return dialog;
 }
 

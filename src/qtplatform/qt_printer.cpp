@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPrinterInfo>
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/file_error.h"
@@ -19,6 +20,9 @@ constexpr int kPrinterTabBlanks = 8;
 // Pen widths are printer pixels as they look on a printer of this resolution.
 constexpr double kReferenceDotsPerInch = 300;
 constexpr int kPdfDotsPerInch = 1200;
+// The margin a printer can print within: a quarter of an inch, where Qt's own default for a
+// PDF (3.5 mm) is less than most printers leave, so that a printed PDF loses its edges.
+constexpr double kPrintableMarginMillimetres = 6.35;
 
 FileError FromQFileError(QFileDevice::FileError error) {
   switch (error) {
@@ -47,10 +51,19 @@ void UseDefaultPrinter(QPrinter& printer) {
   if (info.isNull()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setResolution(kPdfDotsPerInch);
+    KeepPrintableMargins(printer);
     return;
   }
   printer.setOutputFormat(QPrinter::NativeFormat);
   printer.setPrinterName(info.printerName());
+}
+
+void KeepPrintableMargins(QPrinter& printer) {
+  const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+  const auto atLeast = [](double margin) { return std::max(margin, kPrintableMarginMillimetres); };
+  printer.setPageMargins(QMarginsF(atLeast(margins.left()), atLeast(margins.top()),
+                                   atLeast(margins.right()), atLeast(margins.bottom())),
+                         QPageLayout::Millimeter);
 }
 
 bool IsPdfPrinter(const QPrinter& printer) {
@@ -126,6 +139,7 @@ bool QtPrinter::Begin() {
       failed_ = true;
       return false;
     }
+    KeepPrintableMargins(printer_);  // whatever a dialog made of the page since
     pdf_ = std::make_unique<QPdfWriter>(file_.get());
     pdf_->setResolution(kPdfDotsPerInch);
     pdf_->setPageLayout(printer_.pageLayout());

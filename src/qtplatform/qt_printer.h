@@ -20,6 +20,10 @@ namespace quorva {
 // Sets up the printer Quorva prints on: the system's default printer, else its first one,
 // else the PDF printer (PDF output to a file named when printing).
 void UseDefaultPrinter(QPrinter& printer);
+
+// Widens the page's margins to at least the quarter inch a printer can print within (the PDF
+// printer's pages are printed too).
+void KeepPrintableMargins(QPrinter& printer);
 // True for Quorva's PDF printer.
 bool IsPdfPrinter(const QPrinter& printer);
 

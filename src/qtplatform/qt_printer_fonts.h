@@ -1,6 +1,7 @@
 // The fonts Quorva prints with: the font families Qt offers.
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,10 @@
 
 namespace quorva {
 
-// Needs a QGuiApplication.
+// The family's name without the foundry Qt adds when several make it ("C059 [urw]" is C059).
+QString FamilyName(const QString& family);
+
+// The families by their names, each once (needs a QGuiApplication).
 class QtPrinterFonts : public PrinterFonts {
  public:
   std::vector<std::string> Fonts() override;

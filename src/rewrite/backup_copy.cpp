@@ -221,17 +221,19 @@ bool IsPlainFile(Files& files, const std::string& path) {
 
 }  // namespace
 
-bool DeleteListedDirectory(Application& app, std::string_view directoryArg) {
+bool DeleteListedDirectory(Application& app, std::string_view directoryArg,
+                           std::string_view shownAs) {
   const std::string directory = Trim(directoryArg);
   if (directory.empty())
     return false;
   Dialogs& dialogs = app.platform.dialogs;
   Files& files = app.platform.files;
+  const std::string shown = shownAs.empty() ? directory : std::string(shownAs);
   const std::string question = "Are you sure you want to delete this directory?" + Breaks(2) +
-                               directory + Breaks(2) +
+                               shown + Breaks(2) +
                                "All files will be deleted without further questioning." +
                                Breaks(1) + "Undelete will not be an option.";
-  const std::string title = "WARNING! Do you really want to delete " + directory + "?";
+  const std::string title = "WARNING! Do you really want to delete " + shown + "?";
   // No is the default: Enter alone never deletes.
   if (dialogs.Message(question, Icon::Stop, Buttons::YesNoCancel, 2, title) != Answer::Yes)
     return false;
@@ -242,7 +244,7 @@ bool DeleteListedDirectory(Application& app, std::string_view directoryArg) {
 
   const std::string inside = WithSlash(directory);
   const auto failed = [&](FileError error) {
-    dialogs.Message(AfterError(error, "Unable To delete " + directory));
+    dialogs.Message(AfterError(error, "Unable To delete " + shown));
     return false;
   };
   FileResult<std::vector<DirectoryEntry>> entries = files.ListDirectory(inside);
@@ -252,7 +254,7 @@ bool DeleteListedDirectory(Application& app, std::string_view directoryArg) {
   // before any file is deleted, so nothing is.
   for (const DirectoryEntry& entry : entries.value) {
     if (entry.isDirectory || !IsPlainFile(files, inside + entry.name)) {
-      dialogs.Message("Unable to delete " + directory +
+      dialogs.Message("Unable to delete " + shown +
                       ". There is a subdirectory or a link in "
                       "it: " +
                       entry.name + Breaks(2) + "Nothing has been deleted.");
@@ -266,9 +268,9 @@ bool DeleteListedDirectory(Application& app, std::string_view directoryArg) {
       return failed(error);
   }
   if (const FileError error = files.RemoveDirectory(directory); error != FileError::None) {
-    dialogs.Message(
-        AfterError(error, "Unable to delete " + directory +
-                              ". Possibly because there a subdirectory existing in it."));
+    dialogs.Message(AfterError(
+        error,
+        "Unable to delete " + shown + ". Possibly because there a subdirectory existing in it."));
     return false;
   }
   return true;

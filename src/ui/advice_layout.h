@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/surface.h"
@@ -27,6 +28,8 @@ struct AdviceLine {
   float y = 0;   // the top of its line, twips
   // Dark grey for the lines above, black for the rest; nothing: the area's own colour.
   std::optional<BasicColor> colour;
+  // The line named a path too long for the window, shown cut in its middle.
+  bool elided = false;
   friend bool operator==(const AdviceLine&, const AdviceLine&) = default;
 };
 
@@ -38,9 +41,16 @@ inline constexpr BasicColor kAdviceDarkGrey = 0x808080;
 std::vector<AdviceLine> LayOutAdvice(const std::array<std::string, 6>& lines, float innerWidth,
                                      float textHeight);
 
-// Clears the surface and draws the advice in its font; innerWidth is the window's, in twips.
-// Returns the lines drawn.
+// The text of a line in the room it has (twips): a line wider than the room that names the
+// path shows the path with its middle replaced by "...", as little of it as makes the line
+// fit, so that the rest of the sentence stays whole. Any other line is returned as it is.
+std::string FitPathInLine(Surface& surface, const std::string& line, std::string_view path,
+                          float room);
+
+// Clears the surface and draws the advice in its font; innerWidth is the window's, in twips. A
+// line that names the path and would run past the window's right edge shows it cut in its
+// middle (FitPathInLine). Returns the lines drawn.
 std::vector<AdviceLine> DrawAdvice(Surface& surface, const std::array<std::string, 6>& lines,
-                                   float innerWidth);
+                                   float innerWidth, std::string_view path = {});
 
 }  // namespace quorva

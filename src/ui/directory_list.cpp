@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "qtplatform/native_path.h"
 
@@ -80,6 +81,16 @@ void DirectoryList::SetPath(const std::string& directory) {
 std::string DirectoryList::Highlighted() const {
   const QListWidgetItem* item = currentItem();
   return item != nullptr ? NativePath(item->data(kPathRole).toString()) : path_;
+}
+
+std::string DirectoryList::ShownPath(const std::string& directory) const {
+  const std::string path = Canonical(directory);
+  const auto [root, letter] = DriveOf(path, drives_);
+  std::string shown = std::string(1, letter) + ":\\" + path.substr(root.size());
+  if (shown.size() > 3 && shown.back() == '/')
+    shown.pop_back();
+  std::replace(shown.begin(), shown.end(), '/', '\\');
+  return shown;
 }
 
 void DirectoryList::Refresh() {

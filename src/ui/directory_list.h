@@ -24,6 +24,10 @@ class DirectoryList : public QListWidget {
   const std::string& Path() const { return path_; }
   // The highlighted directory (native, ending with "/"); the open one when no other is.
   std::string Highlighted() const;
+  // A directory (native) as the list names it: its drive's letter and the way down from the
+  // drive's root, with backslashes ("c:\\vb\\projects"; "z:\\" for the file system's root
+  // where no drive holds it).
+  std::string ShownPath(const std::string& directory) const;
   // Lists the open directory again; when it is gone, its nearest directory that still exists
   // is opened.
   void Refresh();

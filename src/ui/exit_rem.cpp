@@ -71,22 +71,51 @@ ExitRem::ExitRem(UiContext& context, Choices choices, QWidget* parent)
       choice();
   };
   connect(controls_.Get<QPushButton>("cmdCreate"), &QPushButton::clicked, this, [this, run] {
+    // Making the new project lets window events run while it waits for Visual Basic: no
+    // choice of the reminder may start again meanwhile.
+    if (creating_)
+      return;
+    creating_ = true;
+    SetChoicesEnabled(false);
+    struct Done {
+      ExitRem* reminder;
+      ~Done() {
+        reminder->creating_ = false;
+        reminder->SetChoicesEnabled(true);
+      }
+    } done{this};
     run(choices_.createNewProject);
     hide();
   });
+  // The dialogs of saving and printing belong to the main window; the reminder, which stays,
+  // takes the keys back after them.
+  const auto runAndStay = [this, run](const std::function<void()>& choice) {
+    run(choice);
+    if (isVisible())
+      TakeFocus();
+  };
   connect(controls_.Get<QPushButton>("cmdSaveFile"), &QPushButton::clicked, this,
-          [this, run] { run(choices_.saveCode); });
+          [this, runAndStay] { runAndStay(choices_.saveCode); });
   connect(controls_.Get<QPushButton>("cmdPrintAll"), &QPushButton::clicked, this,
-          [this, run] { run(choices_.printCode); });
+          [this, runAndStay] { runAndStay(choices_.printCode); });
   connect(controls_.Get<QPushButton>("cmdExitNow"), &QPushButton::clicked, this,
           [this, run] { run(choices_.exitNow); });
   connect(controls_.Get<QPushButton>("cmdHelp"), &QPushButton::clicked, this,
           &FormDialog::ShowHelp);
 }
 
+void ExitRem::SetChoicesEnabled(bool enabled) {
+  for (const char* button : {"cmdCreate", "cmdSaveFile", "cmdPrintAll", "cmdExitNow", "cmdHelp"})
+    controls_.Get(button)->setEnabled(enabled);
+}
+
 void ExitRem::ShowReminder() {
   move(0, screen()->geometry().height() / 7);
   show();
+  TakeFocus();
+}
+
+void ExitRem::TakeFocus() {
   raise();
   activateWindow();
 }

@@ -35,8 +35,12 @@ class ExitRem : public FormDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void SetChoicesEnabled(bool enabled);
+  void TakeFocus();
+
   Controls controls_;
   Choices choices_;
+  bool creating_ = false;  // the new project is being made
 };
 
 }  // namespace quorva

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShowEvent>
+#include <QTimer>
 
 #include "ui/window_helpers.h"
 
@@ -26,6 +27,9 @@ FormDialog::~FormDialog() {
 }
 
 bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
+  auto* control = qobject_cast<QWidget*>(watched);
+  if (control != nullptr && control->window() == this && PressFocusedButton(watched, event))
+    return true;
   if (f1Help_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -38,6 +42,7 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormDialog::SetTitleButtons(TitleButtons buttons) {
+  titleButtons_ = buttons;
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (buttons != TitleButtons::None)
     flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -82,6 +87,23 @@ void FormDialog::hideEvent(QHideEvent* event) {
   normalPointer_.reset();
   context_.formWasActive = true;
   QDialog::hideEvent(event);
+}
+
+void FormDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || titleButtons_ == TitleButtons::CloseMinMax ||
+      !(windowState() & Qt::WindowMinimized))
+    return;
+  // Minimizing a dialog minimizes the windows it belongs to as well: bring them all back.
+  QTimer::singleShot(0, this, [this] {
+    for (QWidget* window = this; window != nullptr;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+      if (window->isMinimized())
+        window->showNormal();
+    }
+    raise();
+    activateWindow();
+  });
 }
 
 void FormDialog::paintEvent(QPaintEvent* event) {

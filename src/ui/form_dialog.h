@@ -53,6 +53,9 @@ class FormDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // A dialog without a minimize box that the window manager minimized anyway (some offer the
+  // button whatever the dialog asks) comes back at once, with the window it belongs to.
+  void changeEvent(QEvent* event) override;
 
  private:
   UiContext& context_;
@@ -62,6 +65,7 @@ class FormDialog : public QDialog {
   bool pointPending_ = false;
   bool f1Help_ = true;
   bool pointerWhileActive_ = false;
+  TitleButtons titleButtons_ = TitleButtons::None;
 };
 
 }  // namespace quorva

@@ -67,7 +67,7 @@ constexpr ControlSpec kLayout[] = {
      kOneLine},
     {ControlKind::Label,
      "Label5",
-     {3510, 690, 2640, 195},
+     {3510, 690, 2550, 195},
      "2.  Second, enter a name for the",
      std::nullopt,
      kOneLine},
@@ -164,7 +164,10 @@ NewSubDr::NewSubDr(UiContext& context, QWidget* parent)
 
   connect(directories_, &DirectoryList::pathChanged, this, &NewSubDr::ParentChanged);
   connect(directories_, &DirectoryList::deletePressed, this, [this] {
-    DeleteListedDirectory(Context().app, WithoutSlash(directories_->Highlighted()));
+    // The warning names the directory as the list shows it.
+    const std::string highlighted = directories_->Highlighted();
+    DeleteListedDirectory(Context().app, WithoutSlash(highlighted),
+                          directories_->ShownPath(highlighted));
     directories_->Refresh();
   });
   connect(name_, &QLineEdit::textChanged, this, &NewSubDr::ShowPreview);
@@ -222,8 +225,13 @@ void NewSubDr::ParentChanged() {
 }
 
 void NewSubDr::HideHint() {
-  for (const char* part : kHint)
-    controls_.Get(part)->hide();
+  QRect area;
+  for (const char* part : kHint) {
+    QWidget* figure = controls_.Get(part);
+    area |= figure->geometry();
+    figure->hide();
+  }
+  repaint(area);  // the card is gone from the screen at once, not left for a later paint
 }
 
 bool NewSubDr::FilterKey(QKeyEvent& key) {

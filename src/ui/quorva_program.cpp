@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <memory>
 
 #include "platform/caching_files.h"
@@ -82,7 +83,7 @@ int RunQuorva(const ProgramPlaces& places) {
   auto* help = new QtHelp(&window);  // owned by the window
   session.App().help = help;
   // Help on screen when the program ends stays there, in a viewer of its own.
-  QObject::connect(&window, &TrimMain::programEnding, help, [help] { HandHelpOver(*help); });
+  QObject::connect(&window, &TrimMain::programEnding, help, [help] { help->handOver(); });
   ConnectStatusLog(window);
   QObject::connect(&window, &TrimMain::programEnded, QCoreApplication::instance(),
                    [] { QCoreApplication::exit(0); });
@@ -102,6 +103,9 @@ int RunQuorva(const ProgramPlaces& places) {
   window.show();
   pointer.SetShape(PointerShape::Normal);
   splash.reset();
+  // The keyword index is read while the user starts working (once the window has been drawn),
+  // so that the first keyword asked for finds its page at once.
+  QTimer::singleShot(100, help, [help] { help->prepare(); });
   if (window.Ended())
     return 0;
   return QApplication::exec();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "basic/text.h"
+#include "batch/save_target.h"
 #include "conversion/picking.h"
 #include "host/visual_basic_control.h"
 #include "output/code_clipboard.h"
@@ -106,7 +107,11 @@ void TrimMain::SaveCodeCommand() {
 }
 
 void TrimMain::PrintCodeCommand() {
-  RunCommand([this] { quorva::PrintCodeCommand(app_, services_.printer, this); });
+  // The PDF printer's file may not be one of the project's own files, as for the batch's save.
+  RunCommand([this] {
+    quorva::PrintCodeCommand(app_, services_.printer, this,
+                             [this](const std::string& path) { return ProjectFileAt(app_, path); });
+  });
 }
 
 void TrimMain::PrintSetupCommand() {
@@ -225,6 +230,8 @@ bool TrimMain::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != this || ended_)
     return QMainWindow::eventFilter(watched, event);
+  if (windowEnabled_ && PressFocusedButton(watched, event))
+    return true;
   auto* key = static_cast<QKeyEvent*>(event);
   const int code = key->key();
   const bool stepLetter = code == Qt::Key_P || code == Qt::Key_M || code == Qt::Key_C ||

@@ -19,4 +19,9 @@ ScreenSize TrimMainHost::CompactSize() {
   return {size.width(), size.height()};
 }
 
+ScreenSize TrimMainHost::FrameAllowance() {
+  const QSize frame = window_.frameGeometry().size() - window_.size();
+  return {frame.width(), frame.height()};
+}
+
 }  // namespace quorva

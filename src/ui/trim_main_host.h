@@ -14,6 +14,7 @@ class TrimMainHost : public HostWindow {
   ScreenPlacement Placement() override;
   void SetPlacement(const ScreenPlacement& placement) override;
   ScreenSize CompactSize() override;
+  ScreenSize FrameAllowance() override;
 
  private:
   TrimMain& window_;

@@ -3,8 +3,10 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
+#include "qtplatform/qt_windows1252.h"
 #include "ui/codeview/code_view.h"
 #include "ui/display_font.h"
 #include "ui/image_button.h"
@@ -77,11 +79,17 @@ void TrimMain::PlacePreview() {
 }
 
 void TrimMain::ShowAdvice() {
+  // The code view may have left the area scrolled away: the advice stands at its top.
+  codeView_->ReturnToStart();
   codeView_->ShowScrollBars(false);
   prevPage_->hide();
   nextPage_->hide();
-  adviceShown_ =
-      DrawAdvice(codeView_->Area(), app_.statusLines, static_cast<float>(InnerWidthTwips()));
+  adviceShown_ = DrawAdvice(codeView_->Area(), app_.statusLines,
+                            static_cast<float>(InnerWidthTwips()), app_.project.projectPath);
+  // A path cut to fit is there in full as the display area's tooltip.
+  const bool elided = std::any_of(adviceShown_.begin(), adviceShown_.end(),
+                                  [](const AdviceLine& line) { return line.elided; });
+  Display()->setToolTip(elided ? FromWindows1252(app_.project.projectPath) : QString());
 }
 
 void TrimMain::Redraw() {

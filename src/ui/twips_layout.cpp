@@ -38,6 +38,8 @@ QWidget* MakeControl(QWidget& parent, const ControlSpec& spec) {
     }
     case ControlKind::CommandButton: {
       auto* button = new QPushButton(caption, &parent);
+      // The windows press the focused button on Enter themselves (PressFocusedButton), so
+      // that the default button stays the one the layout names.
       button->setAutoDefault(false);
       button->setDefault(spec.style & kDefaultButton);
       return button;

@@ -2,8 +2,10 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -85,6 +87,20 @@ void PointMouseAt(const QWidget& control, const QWidget& window, int captionAllo
                   float twipsPerPixel) {
   QCursor::setPos(ScreenOf(window),
                   MousePointFor(control, window, captionAllowance, twipsPerPixel));
+}
+
+bool PressFocusedButton(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress)
+    return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+      (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    return false;
+  auto* button = qobject_cast<QPushButton*>(watched);
+  if (button == nullptr || !button->hasFocus() || !button->isEnabled() || !button->isVisible())
+    return false;
+  button->click();
+  return true;
 }
 
 void SetHelpTag(QWidget& control, std::string_view keyword) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+class QEvent;
+class QObject;
 class QPainter;
 class QWidget;
 
@@ -32,6 +34,11 @@ QPoint MousePointFor(const QWidget& control, const QWidget& window, int captionA
 // Moves the mouse pointer onto the control.
 void PointMouseAt(const QWidget& control, const QWidget& window, int captionAllowance,
                   float twipsPerPixel);
+
+// Enter (Return or the keypad's Enter) pressed on an enabled command button clicks that button,
+// as in Windows: true when the event was such a key and the button was clicked. Elsewhere Enter
+// is left to the window, whose default button it presses.
+bool PressFocusedButton(QObject* watched, QEvent* event);
 
 // The help keyword a control carries (its tag), in Windows-1252.
 void SetHelpTag(QWidget& control, std::string_view keyword);

@@ -2,11 +2,11 @@
 
 #include "basic/text.h"
 #include "codegen/property_values.h"
-#include "pipeline/execute_conversion.h"
 #include "formfile/containers.h"
 #include "formfile/existing_routines.h"
 #include "formfile/form_properties.h"
 #include "formfile/unique_file_name.h"
+#include "pipeline/execute_conversion.h"
 
 namespace quorva::testing {
 

@@ -10,11 +10,18 @@
 #include <cstdlib>
 #include <thread>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 #include "desktop/program_start.h"
 
 namespace quorva::testing {
 
 TestDisplay::~TestDisplay() {
+  if (windowManager_ > 0) {
+    kill(windowManager_, SIGTERM);
+    waitpid(windowManager_, nullptr, 0);
+  }
   if (server_ > 0) {
     kill(server_, SIGTERM);
     waitpid(server_, nullptr, 0);
@@ -67,6 +74,44 @@ std::string TestDisplay::StartXvfb(const std::string& xvfb) {
   setenv("DISPLAY", (":" + number).c_str(), 1);
   displaySet_ = true;
   return "";
+}
+
+std::string TestDisplay::StartWindowManager() {
+  const char* path = std::getenv("PATH");
+  const std::string openbox = FindOnPath("openbox", path != nullptr ? path : "");
+  if (openbox.empty())
+    return "no openbox on the PATH";
+  windowManager_ = fork();
+  if (windowManager_ == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    execl(openbox.c_str(), "openbox", "--sm-disable", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  if (windowManager_ < 0)
+    return "cannot start openbox";
+  // A window manager that manages the display names itself on the root window.
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr)
+    return "cannot reach the display";
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  const bool managed = WaitUntil([&] {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool found =
+        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &after, &data) == Success &&
+        count == 1;
+    if (data != nullptr)
+      XFree(data);
+    return found;
+  });
+  XCloseDisplay(display);
+  return managed ? "" : "openbox did not take the display";
 }
 
 bool WaitUntil(const std::function<bool()>& condition) {

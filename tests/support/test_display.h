@@ -19,11 +19,15 @@ class TestDisplay {
 
   // Empty when a display is ready (DISPLAY names it); otherwise why there is none.
   std::string Open();
+  // Starts a window manager (openbox) on the opened display and waits until it manages it;
+  // empty when it runs, otherwise why not. It is stopped with the display.
+  std::string StartWindowManager();
 
  private:
   std::string StartXvfb(const std::string& xvfb);
 
   pid_t server_ = -1;
+  pid_t windowManager_ = -1;
   bool displaySet_ = false;
   std::optional<std::string> previous_;  // DISPLAY before the test set it
 };

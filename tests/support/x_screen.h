@@ -9,6 +9,10 @@ namespace quorva::testing {
 // Saves what the screen of $DISPLAY shows as NAME.png under the build's screenshots.
 void SaveScreen(const std::string& name);
 
+// The number of pixels of the screen in the colour (0xRRGGBB); -1 when the screen cannot be
+// read.
+int CountScreenPixels(unsigned long rgb);
+
 // The title of the top-level window that has the keyboard focus; empty when none has it.
 std::string FocusedTitle();
 
@@ -24,6 +28,14 @@ class CoverWindow {
   struct Connection;
   Connection* x_;
 };
+
+// Asks the window manager to minimize the top-level window with the title, as its minimize
+// button does (WM_CHANGE_STATE to IconicState).
+void MinimizeWindow(const std::string& title);
+
+// Whether the top-level window with the title is shown (mapped and viewable): false when it
+// is minimized, hidden or not there.
+bool WindowViewable(const std::string& title);
 
 // Where the top-level window with the title stands in the stacking order (0 at the bottom);
 // -1 when there is none.

@@ -47,6 +47,7 @@ CnclPrnt::CnclPrnt(float twipsPerPixel, QWidget* owner)
   cancelButton_ = new QPushButton("Cancel", this);
   cancelButton_->setObjectName("cmdCancelPrint");
   cancelButton_->setFont(font);
+  cancelButton_->setAutoDefault(true);  // Enter presses it when it has the focus
   cancelButton_->setGeometry((px(kWidth) - px(kButtonWidth)) / 2, px(kButtonTop), px(kButtonWidth),
                              px(kButtonHeight));
   connect(cancelButton_, &QPushButton::clicked, this, [this] {

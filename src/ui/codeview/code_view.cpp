@@ -71,10 +71,19 @@ void CodeView::LayOut(float width, float height, float helpTop) {
   vertical_->setGeometry(Pixels(width - barTwips), Pixels(top), barExtent,
                          Pixels(height - helpButtonHeight_ - 30));
   vertical_->setMaximum(VerticalScrollMaximum(canvas_->Surface().ScaleHeight(), height, barTwips));
-  canvas_->move(Pixels(15), Pixels(top));
   horizontal_->setGeometry(0, Pixels(height - barTwips), Pixels(width - barTwips), barExtent);
   horizontal_->setMaximum(
       HorizontalScrollMaximum(canvas_->Surface().ScaleWidth(), width, barTwips));
+  start_ = QPoint(Pixels(15), Pixels(top));
+  ReturnToStart();
+}
+
+void CodeView::ReturnToStart() {
+  const QSignalBlocker quietVertical(vertical_);
+  const QSignalBlocker quietHorizontal(horizontal_);
+  vertical_->setValue(vertical_->minimum());
+  horizontal_->setValue(horizontal_->minimum());
+  canvas_->move(start_);
 }
 
 }  // namespace quorva

@@ -33,8 +33,12 @@ class CodeView : public QWidget {
   // The vertical bar at its minimum (the area under the button row), the horizontal at 0.
   void ResetScrollBars();
   // Places the bars along the right and bottom edges of an inner area of width x height, the
-  // area below the button row whose top is helpTop, and sets the bars' maxima.
+  // area below the button row whose top is helpTop, and sets the bars' maxima; the area and
+  // the bars are back at their start (ReturnToStart).
   void LayOut(float width, float height, float helpTop = 0);
+  // Puts the area back where the layout placed it, below the button row, with the bars at
+  // their start, so that bars and area always agree (the advice is drawn at the area's top).
+  void ReturnToStart();
   void SetRepaintHandler(std::function<void()> handler) {
     canvas_->SetRepaintHandler(std::move(handler));
   }
@@ -48,6 +52,7 @@ class CodeView : public QWidget {
 
   float twipsPerPixel_;
   float helpButtonHeight_;
+  QPoint start_;  // where the layout placed the area
   std::size_t imageLimit_ = 0;
   CodeCanvas* canvas_;
   QScrollBar* vertical_;

@@ -8,9 +8,10 @@
 
 namespace quorva {
 
-void PrintCodeCommand(Application& app, QPrinter& printer, QWidget* window) {
+void PrintCodeCommand(Application& app, QPrinter& printer, QWidget* window,
+                      QtPrintDialog::ProjectFileCheck projectFileAt) {
   printer.setDocName("Quorva - " + FromWindows1252(app.project.formFile));
-  QtPrintDialog dialog(printer, *app.help, window);
+  QtPrintDialog dialog(printer, *app.help, window, &app.platform.dialogs, std::move(projectFileAt));
   CnclPrnt cancelWindow(app.twipsPerPixel, window);
   QtPrinter qtPrinter(printer);
   PrintGeneratedCode(app, qtPrinter, dialog, cancelWindow);

@@ -5,11 +5,14 @@
 #include <QWidget>
 
 #include "conversion/application.h"
+#include "ui/codeview/print_dialog_qt.h"
 
 namespace quorva {
 
 // Prints the generated code on the printer: the Print dialog, the cancel window in front of
-// the window, the pages.
-void PrintCodeCommand(Application& app, QPrinter& printer, QWidget* window);
+// the window, the pages. A PDF file that projectFileAt names (one of the project's own files)
+// is refused.
+void PrintCodeCommand(Application& app, QPrinter& printer, QWidget* window,
+                      QtPrintDialog::ProjectFileCheck projectFileAt = {});
 
 }  // namespace quorva

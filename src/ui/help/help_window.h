@@ -45,6 +45,8 @@ class HelpWindow : public QWidget {
   void showKeyword(const QString& keyword);
 
   QUrl currentPage() const;
+  // The keyword shown once the index is read, while it is still being read.
+  const std::optional<QString>& pendingKeyword() const { return pendingKeyword_; }
   QHelpEngine& engine() { return *engine_; }
   // The keyword index as read from the collection; empty until it is loaded.
   const QList<IndexLink>& keywordIndex() const { return keywordIndex_; }
