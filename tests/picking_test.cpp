@@ -85,6 +85,7 @@ TEST(PickProject, ReadsTheFormLinesAndEnablesPickForm) {
             "You can either select the Form by using the 'Pick Form' button, or...");
   EXPECT_TRUE(s.window.enabled[Command::PickForm]);
   EXPECT_TRUE(s.window.enabled[Command::BackupProjectMenu]);
+  EXPECT_TRUE(s.window.enabled[Command::ConvertAllFormsMenu]);
   EXPECT_FALSE(s.window.enabled[Command::PickControls]);
   EXPECT_FALSE(s.window.enabled[Command::Execute]);
   EXPECT_EQ(s.window.backupQuestions, 1);
@@ -99,6 +100,7 @@ TEST(PickProject, CancellingDisablesPickFormUntilAProjectIsPicked) {
   EXPECT_FALSE(PickProject(s.app, s.picking, s.lists));
   EXPECT_FALSE(s.window.enabled[Command::PickForm]);
   EXPECT_FALSE(s.window.enabled[Command::BackupProjectMenu]);
+  EXPECT_FALSE(s.window.enabled[Command::ConvertAllFormsMenu]);
   // The panel's Yes backs the project up, as the menu command does: both go.
   EXPECT_FALSE(s.window.panelShown);
 }
@@ -137,7 +139,8 @@ TEST(MainWindowStates, TheStartEnablesOnlyPickProject) {
                                                        {Command::PickControls, false},
                                                        {Command::Execute, false},
                                                        {Command::OpenProjectMenu, true},
-                                                       {Command::BackupProjectMenu, false}}));
+                                                       {Command::BackupProjectMenu, false},
+                                                       {Command::ConvertAllFormsMenu, false}}));
   EXPECT_FALSE(s.window.panelShown);
   EXPECT_EQ(s.app.statusLines,
             (std::array<std::string, 6>{"Start by selecting the Project you wish to work on.", "",

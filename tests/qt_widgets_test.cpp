@@ -204,7 +204,9 @@ class QtWidgetsTest : public QObject {
         BuildOpenProjectDialog(nullptr, QString::fromStdString(dir.Path()), [&] { ++helpCalls; });
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Choose which Project..."));
     // Qt writes the filter with its blanks collapsed.
-    QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Project Files (*.mak)")});
+    QCOMPARE(dialog->nameFilters(),
+             (QStringList{QStringLiteral("Project Files (*.mak)"),
+                          QStringLiteral("Form Files without a project (*.frm)")}));
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("MAK"));
     QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);

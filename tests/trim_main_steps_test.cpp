@@ -347,6 +347,39 @@ class TrimMainStepsTest : public QObject {
       QVERIFY(!std::filesystem::exists(workCopy));  // nothing left in the project
     }
   }
+
+  void convertAllFormsMakesOneNewProjectAfterItsSummary() {
+    UiSession s;
+    s.LoadAndShow();
+    TrimMain& w = s.Window();
+    QVERIFY(!Enabled(w, "menuConvertAll"));
+    ModalScript modals;
+    PickSample(s, modals);
+    QVERIFY(Enabled(w, "menuConvertAll"));
+
+    s.Script().QueueAnswer(Answer::Yes);  // go on
+    QSignalSpy ended(&w, &TrimMain::programEnded);
+    w.findChild<QAction*>("menuConvertAll")->trigger();
+    QCOMPARE(ended.count(), 1);
+    const std::vector<RecordedMessage>& messages = s.Script().Messages();
+    QVERIFY(messages.size() >= 3);
+    QVERIFY(messages[0].text.starts_with(
+        "Quorva will convert every label, line and shape of each of the 2 forms of this project"));
+    QCOMPARE(messages[0].buttons, Buttons::YesNo);
+    // What became of the forms, then the new project's own message.
+    const auto summary = std::find_if(messages.begin(), messages.end(), [](const auto& m) {
+      return m.text.starts_with("Converted:");
+    });
+    QVERIFY(summary != messages.end());
+    QVERIFY(summary->text.find("   MAIN.FRM: ") != std::string::npos);
+    QVERIFY(summary->text.find("   ABOUT.FRM: ") != std::string::npos);
+    const std::string dir = s.Projects().Path() + "sample/";
+    const std::string project = testing::TempDir::ReadPath(dir + "SAMPLE0.MAK");
+    QVERIFY(project.starts_with("quorvapi.bas\r\n"));
+    QVERIFY(project.find("MAIN0.FRM") != std::string::npos);
+    QVERIFY(project.find("ABOUT0.FRM") != std::string::npos);
+    QVERIFY(project.find("\r\nSAMPLE.BAS\r\n") != std::string::npos);
+  }
 };
 
 }  // namespace

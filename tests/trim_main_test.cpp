@@ -91,8 +91,8 @@ class TrimMainTest : public QObject {
       std::vector<const char*> items;  // object names; "-name" for a separator
     } menus[] = {
         {"menuFilecmd",
-         {"menuOpenProj", "menuBackupProj", "-s1", "menuSaveCode", "-s2", "", "menuPrintSetup",
-          "-s3", "menuExit"}},
+         {"menuOpenProj", "menuBackupProj", "menuConvertAll", "-s1", "menuSaveCode", "-s2", "",
+          "menuPrintSetup", "-s3", "menuExit"}},
         {"menuEditcmd", {"menuCut", "menuCopy"}},
         {"menuViewcmd",
          {"menuAdvice", "menuCode", "menuPreview", "-s5", "menuPrevPage", "MenuNextPage"}},
@@ -120,6 +120,7 @@ class TrimMainTest : public QObject {
     } items[] = {
         {"menuOpenProj", "&Open Project... ", "", true},
         {"menuBackupProj", "&Backup project in new subdirectory", "", false},
+        {"menuConvertAll", "Convert A&ll Forms...", "", false},
         {"menuSaveCode", "Save Code &As...", "Ctrl+A", false},
         {"menuPrintSetup", "Print Setup", "", true},
         {"menuExit", "E&xit", "", true},

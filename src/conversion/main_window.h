@@ -14,7 +14,8 @@ enum class Command {
   PickControls,
   Execute,
   OpenProjectMenu,
-  BackupProjectMenu
+  BackupProjectMenu,
+  ConvertAllFormsMenu  // every form of the picked project into one new project
 };
 
 // The two page commands of the code view: a button and a menu command each.

@@ -39,8 +39,8 @@ void EnterStartState(Application& app) {
   MainWindow& window = app.mainWindow;
   window.SetCommandEnabled(Command::PickProject, true);
   window.SetCommandEnabled(Command::OpenProjectMenu, true);
-  for (Command command :
-       {Command::PickForm, Command::PickControls, Command::Execute, Command::BackupProjectMenu})
+  for (Command command : {Command::PickForm, Command::PickControls, Command::Execute,
+                          Command::BackupProjectMenu, Command::ConvertAllFormsMenu})
     window.SetCommandEnabled(command, false);
   window.HideBackupQuestion();
   SetStatus(app, {std::string(kStartLine)});
@@ -61,6 +61,7 @@ bool PickProject(Application& app, PickingDialogs& dialogs, SelectionLists& list
   const auto fail = [&] {
     window.SetCommandEnabled(Command::PickForm, false);
     window.SetCommandEnabled(Command::BackupProjectMenu, false);
+    window.SetCommandEnabled(Command::ConvertAllFormsMenu, false);
     // The panel's Yes is the backup command: it goes with the menu command.
     window.HideBackupQuestion();
     // Only Pick Project is left: the advice of the start, in the two-line layout, not the
@@ -83,6 +84,7 @@ bool PickProject(Application& app, PickingDialogs& dialogs, SelectionLists& list
     return fail();
   window.SetCommandEnabled(Command::PickForm, true);
   window.SetCommandEnabled(Command::BackupProjectMenu, true);
+  window.SetCommandEnabled(Command::ConvertAllFormsMenu, true);
   window.ShowBackupQuestion();
   window.PointMouseAt(Command::PickForm);
   return true;

@@ -16,8 +16,10 @@ std::unique_ptr<QFileDialog> BuildOpenProjectDialog(QWidget* parent, const QStri
   dialog->setOption(QFileDialog::ReadOnly);  // no new folders, no renaming from here
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
-  // Names are matched without regard to letter case, so *.mak shows PROJ.MAK too.
-  dialog->setNameFilter(QStringLiteral("Project Files  (*.mak)"));
+  // Names are matched without regard to letter case, so *.mak shows PROJ.MAK too. A form
+  // opened alone is a project of its folder that lists it alone.
+  dialog->setNameFilters({QStringLiteral("Project Files  (*.mak)"),
+                          QStringLiteral("Form Files without a project  (*.frm)")});
   dialog->setDefaultSuffix(QStringLiteral("MAK"));
   AddDialogHelp(*dialog, std::move(help));
   return dialog;

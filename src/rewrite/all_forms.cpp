@@ -116,6 +116,7 @@ bool ConvertAllForms(Application& app, FormControlsChoice& choices, FormsProgres
     }
     progress.Done(i + 1, entries.size(), entry, count, failed);
   }
+  progress.Finished(summary);
   if (forms.empty())
     return false;
   app.conversion.formPrefix.clear();

@@ -20,6 +20,14 @@ class FormControlsChoice {
   }
 };
 
+// What became of the forms.
+struct FormsSummary {
+  std::vector<std::string> converted;  // "ENTRY: N controls converted"
+  std::vector<std::string> unchanged;  // forms that offer no control
+  std::vector<std::string> failed;     // forms that could not be converted
+  bool cancelled = false;
+};
+
 // How a run over the forms tells of its progress, and lets the user stop it.
 class FormsProgress {
  public:
@@ -32,14 +40,8 @@ class FormsProgress {
                     std::size_t converted, bool failed) = 0;
   // Asked before each form: true stops the run; the forms done so far make the new project.
   virtual bool Cancelled() { return false; }
-};
-
-// What became of the forms.
-struct FormsSummary {
-  std::vector<std::string> converted;  // "ENTRY: N controls converted"
-  std::vector<std::string> unchanged;  // forms that offer no control
-  std::vector<std::string> failed;     // forms that could not be converted
-  bool cancelled = false;
+  // The forms are done; the new project follows when a form was converted.
+  virtual void Finished(const FormsSummary&) {}
 };
 
 // The message that tells the user what became of the forms.

@@ -238,6 +238,9 @@ void TrimMain::BuildMenus() {
   AddItem(file, "menuBackupProj", "&Backup project in new subdirectory",
           &TrimMain::BackupMenuCommand)
       ->setEnabled(false);
+  // Every form of the project, each with all its controls, into one new project.
+  AddItem(file, "menuConvertAll", "Convert A&ll Forms...", &TrimMain::ConvertAllFormsCommand)
+      ->setEnabled(false);
   separator(file, "s1");
   AddItem(file, "menuSaveCode", "Save Code &As...", &TrimMain::SaveCodeCommand, "Ctrl+A")
       ->setEnabled(false);

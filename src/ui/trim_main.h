@@ -137,6 +137,7 @@ class TrimMain : public QMainWindow, public MainWindow {
   void PickFormCommand();
   void PickControlsCommand();
   void ExecuteCommand();
+  void ConvertAllFormsCommand();
   void ExitCommand();
   void HelpContentsCommand();
   void MakeBackupCommand();

@@ -18,6 +18,7 @@
 #include "settings/printer_change.h"
 #include "ui/codeview/code_view.h"
 #include "ui/codeview/print_command.h"
+#include "ui/convert_all_progress.h"
 #include "ui/image_button.h"
 #include "ui/picking_windows.h"
 #include "ui/preview_panel.h"
@@ -84,6 +85,32 @@ void TrimMain::PickControlsCommand() {
 
 void TrimMain::ExecuteCommand() {
   RunCommand([this] { ExecuteConversion(app_); });
+}
+
+void TrimMain::ConvertAllFormsCommand() {
+  RunCommand([this] {
+    Dialogs& dialogs = app_.platform.dialogs;
+    const std::size_t count = app_.conversion.formList.size();
+    const std::string question = "Quorva will convert every label, line and shape of each of the " +
+                                 std::to_string(count) + (count == 1 ? " form" : " forms") +
+                                 " of this project, and make one new project that holds " +
+                                 "the new forms in place of the originals." + std::string(LB) +
+                                 std::string(LB) +
+                                 "Your original project and form(s) will NEVER be modified." +
+                                 std::string(LB) + std::string(LB) + "Do you wish to go on?";
+    if (dialogs.Message(question, Icon::Question, Buttons::YesNo) != Answer::Yes)
+      return;
+    dialogs.SetBusyPointer(true);
+    dialogs.SetMainWindowEnabled(false);
+    ConvertAllProgress progress(this, dialogs);
+    FormControlsChoice everyControl;
+    FormsSummary summary;
+    // Made, the new project ends the program; reaching here, none was made.
+    ConvertAllForms(app_, everyControl, progress, summary);
+    dialogs.SetBusyPointer(false);
+    dialogs.SetMainWindowEnabled(true);
+    dialogs.Message("No new project was made.");
+  });
 }
 
 void TrimMain::ExitCommand() {

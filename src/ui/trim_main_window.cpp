@@ -96,6 +96,9 @@ void TrimMain::SetCommandEnabled(Command command, bool enabled) {
     case Command::BackupProjectMenu:
       Action("menuBackupProj")->setEnabled(enabled);
       break;
+    case Command::ConvertAllFormsMenu:
+      Action("menuConvertAll")->setEnabled(enabled);
+      break;
   }
 }
 
@@ -187,6 +190,7 @@ void TrimMain::DisableStepCommands() {
        {Command::PickForm, Command::PickControls, Command::Execute, Command::PickProject})
     SetCommandEnabled(command, false);
   Action("menuOpenProj")->setEnabled(false);
+  Action("menuConvertAll")->setEnabled(false);
 }
 
 void TrimMain::StatusChanged() {
