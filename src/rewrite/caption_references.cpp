@@ -84,4 +84,28 @@ bool RewriteCaptionReferences(Application& app, const std::string& newFormPath,
   return rewritten;
 }
 
+bool RewriteCaptionReferencesIn(Application& app, std::string& text, const std::string& newFormPath,
+                                CopiedLines* copied) {
+  Platform& platform = app.platform;
+  DiRoutines routines;
+  std::optional<CopiedLines> added;
+  if (copied != nullptr)
+    added = *copied;
+  std::string firstPass;
+  StringOutputFile first(firstPass);
+  std::optional<LineReader> code =
+      CopyFormHeader(platform, LineReader(std::move(text), LineEnds::Any), newFormPath, first);
+  if (!code || !ReplaceCaptionReferences(app, *code, first, routines, copied))
+    return false;
+  text.clear();
+  StringOutputFile second(text);
+  code = CopyFormHeader(platform, LineReader(std::move(firstPass), LineEnds::Any), newFormPath,
+                        second);
+  if (!code || !AddDimDi(platform.dialogs, *code, second, routines, added ? &*added : nullptr))
+    return false;
+  if (copied != nullptr)
+    *copied = std::move(*added);
+  return true;
+}
+
 }  // namespace quorva

@@ -16,4 +16,9 @@ namespace quorva {
 bool RewriteCaptionReferences(Application& app, const std::string& newFormPath,
                               CopiedLines* copied = nullptr);
 
+// The same passes over the new form's text in memory (newFormPath names it in the messages),
+// which becomes the rewritten text.
+bool RewriteCaptionReferencesIn(Application& app, std::string& text, const std::string& newFormPath,
+                                CopiedLines* copied);
+
 }  // namespace quorva

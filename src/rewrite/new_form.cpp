@@ -198,15 +198,20 @@ class NewFormWriter {
 
 bool WriteNewFormFile(Application& app, const std::string& newFormPath, CopiedLines* copied,
                       const CopiedLines* sourceOrigins, bool normalised) {
-  Dialogs& dialogs = app.platform.dialogs;
-  Files& files = app.platform.files;
   FileResult<std::unique_ptr<OutputFile>> output =
-      files.OpenOutput(newFormPath, WriteMode::Replace);
+      app.platform.files.OpenOutput(newFormPath, WriteMode::Replace);
   if (!output.ok()) {
-    ShowNewFormFailure(dialogs, output.error, NewFormPart::Form);
+    ShowNewFormFailure(app.platform.dialogs, output.error, NewFormPart::Form);
     return false;
   }
-  NewFormOutput out(dialogs, std::move(output.value), copied, normalised);
+  return WriteNewForm(app, std::move(output.value), copied, sourceOrigins, normalised);
+}
+
+bool WriteNewForm(Application& app, std::unique_ptr<OutputFile> output, CopiedLines* copied,
+                  const CopiedLines* sourceOrigins, bool normalised) {
+  Dialogs& dialogs = app.platform.dialogs;
+  Files& files = app.platform.files;
+  NewFormOutput out(dialogs, std::move(output), copied, normalised);
   // The chosen form may end its lines with CR LF, CR or LF alone.
   FileResult<LineReader> form = OpenForInput(files, app.project.projectDir + app.project.formFile);
   if (!form.ok()) {

@@ -2,6 +2,7 @@
 // code and its calls from Form_Paint and the data controls' Reposition procedures.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "conversion/application.h"
@@ -19,6 +20,10 @@ namespace quorva {
 bool WriteNewFormFile(Application& app, const std::string& newFormPath,
                       CopiedLines* copied = nullptr, const CopiedLines* sourceOrigins = nullptr,
                       bool normalised = false);
+
+// WriteNewFormFile into output (a file, or a text in memory), which it closes.
+bool WriteNewForm(Application& app, std::unique_ptr<OutputFile> output, CopiedLines* copied,
+                  const CopiedLines* sourceOrigins, bool normalised);
 
 // Rewrites the new form (a bare name in projectDir) so that every line break embedded in a
 // line becomes a line end of its own. On failure the message has been shown.

@@ -4,9 +4,11 @@
 #include "codegen/support_routines.h"
 #include "formfile/project_edit.h"
 #include "formfile/unique_file_name.h"
+#include "platform/string_output.h"
 #include "platform/visual_basic_paths.h"
 #include "rewrite/caption_references.h"
 #include "rewrite/new_form.h"
+#include "rewrite/new_form_output.h"
 #include "rewrite/remaining_controls.h"
 #include "rewrite/remaining_references.h"
 
@@ -177,21 +179,40 @@ std::optional<NewForm> MakeNewForm(Application& app, const CopiedLines* sourceOr
   NewForm form;
   form.name = MakeUniqueFileName(files, project.projectDir, project.formFile, ".FRM");
   form.path = Trim(StripLineBreaks(project.projectDir + form.name));
-  files.MarkUnfinished(form.path);
-  // Written with its line breaks normalised as it goes, the new form needs no normalising
-  // pass (SplitEmbeddedLineBreaks) over the file: it would give the same lines.
-  if (!WriteNewFormFile(app, form.path, &form.copied, sourceOrigins, true))
+  // The new form is made in memory and written once: with its line breaks normalised as it is
+  // written (so the normalising pass, SplitEmbeddedLineBreaks, would give the same lines) and
+  // its caption references rewritten by the same two passes over the text.
+  std::string text;
+  if (!WriteNewForm(app, std::make_unique<StringOutputFile>(text), &form.copied, sourceOrigins,
+                    true))
     return std::nullopt;
 
   ConversionState& state = app.conversion;
   if (app.settings.convertCaptionCode && !Trim(state.convertedLabelNames).empty()) {
     // The generated code is in the new form by now; the rewrite needs the memory more.
     std::string().swap(state.generatedCode);
-    if (!RewriteCaptionReferences(app, form.path, &form.copied)) {
+    std::string rewritten = text;
+    CopiedLines copied = form.copied;
+    if (RewriteCaptionReferencesIn(app, rewritten, form.path, &copied)) {
+      text = std::move(rewritten);
+      form.copied = std::move(copied);
+    } else {
       dialogs.Message(kProduct +
                       " was unable to convert code that referenced label.captions for labels "
                       "that no longer exist.");
     }
+  }
+  files.MarkUnfinished(form.path);
+  FileResult<std::unique_ptr<OutputFile>> file = files.OpenOutput(form.path, WriteMode::Replace);
+  FileError error = file.error;
+  if (file.ok()) {
+    error = file.value->Write(text);
+    if (const FileError closed = file.value->Close(); error == FileError::None)
+      error = closed;
+  }
+  if (error != FileError::None) {
+    ShowNewFormFailure(dialogs, error, NewFormPart::Form);
+    return std::nullopt;
   }
   return form;
 }
