@@ -9,6 +9,7 @@ std::string BatchUsage() {
          "                      [--save-code FILE] [--new-project] [--vb PATH]\n"
          "                      [--twips-per-pixel N] [--3d-labels] [--no-3d-rects]\n"
          "                      [--no-caption-rewrite] [--preview FILE.png]\n"
+         "                      [--preview-report FILE.tsv]\n"
          "       quorva-convert --help | --version\n"
          "\n"
          "Converts the label, line and shape controls of a Visual Basic 3 form into Basic code\n"
@@ -27,6 +28,9 @@ std::string BatchUsage() {
          "  --no-caption-rewrite  leave code that uses the labels' captions as it is\n"
          "  --preview FILE.png    draw the controls, the generated code's picture and their\n"
          "                        difference into FILE.png; print the pixel difference\n"
+         "                        and the controls that differ most\n"
+         "  --preview-report FILE.tsv\n"
+         "                        write every control's pixel difference into FILE.tsv\n"
          "\n"
          "Without --list, --save-code and --new-project the generated code is printed.\n"
          "Messages go to standard error. Exit status: 0 done, 1 ended by a fatal error or a\n"
@@ -70,6 +74,8 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string>& args) {
       o.saveCode = value();
     } else if (arg == "--preview") {
       o.preview = value();
+    } else if (arg == "--preview-report") {
+      o.previewReport = value();
     } else if (arg == "--vb") {
       o.visualBasic = value();
     } else if (arg == "--twips-per-pixel") {

@@ -409,6 +409,7 @@ void FinishLabel(Application& app, LabelSettings& label, const LabelSurface& sur
   const bool declareRect = !app.conversion.declaredRectNames.contains(names.rectName);
   AddDrawTextStatements(label, surface, names.rectName, declareRect, texts);
   PlacePaintText(app, label, surface, names.rectName, texts);
+  app.conversion.labelStyles[label.name] = "DrawText";
   const std::string function = NameCaptionFunction(app, names);
   WriteCaptionFunction(
       app, function,

@@ -109,6 +109,7 @@ void EmitPrintStyleLabel(Application& app, LabelSettings& label, const LabelSurf
 
   if (!label.dataBound)
     app.conversion.generatedCode += paint;
+  app.conversion.labelStyles[label.name] = "Print";
   const std::string function = NameCaptionFunction(app, names);
   WriteCaptionFunction(
       app, function,

@@ -79,6 +79,9 @@ struct ConversionState {
   std::set<std::string> declaredRectNames;       // RECT variables the paint routine declares
   // The caption function of each converted label (name without container), as written.
   std::map<std::string, std::string> captionFunctionNames;
+  // How each converted label is drawn, "Print" or "DrawText", by its name with its picture
+  // box (Picture1.Label1), for the preview's figures.
+  std::map<std::string, std::string> labelStyles;
 
   // The lines of the new project that still name a removed control ("FILE:LINE: text"),
   // found once the new project is made.

@@ -43,6 +43,7 @@ void ResetProducts(ConversionState& state) {
   state.pictureScaleCodeAdded = false;
   state.pixelFactor.reset();
   state.declaredRectNames.clear();
+  state.labelStyles.clear();
   state.captionsFileFunctionLines.reset();
 }
 
