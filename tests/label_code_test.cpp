@@ -161,7 +161,7 @@ TEST(DrawTextLabel, WordWrapWithBackgroundAndBorder) {
       "\thndBrush% = CreateSolidBrush%(&H00FFFF00&) 'get the correct brushcolor",
       "\tdi% = FillRect%(Form1.hDC, qVLabel2, hndBrush%) 'fill label rectangle with color",
       "\tIf hndBrush% <> 0 Then di% = DeleteObject%(hndBrush%) 'delete brush if it exists",
-      "\thndBrush% = CreateSolidBrush%(&H80000008) 'use black for label border",
+      "\thndBrush% = CreateSolidBrush%(GetSysColor&(8)) 'use black for label border",
       "\tdi% = FrameRect%(Form1.hDC, qVLabel2, hndBrush%) 'draw line around label",
       "\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVLabel2, DT_LEFT Or DT_WORDBREAK)",
       "\tdi% = DeleteObject%(hndBrush%) 'delete the brush",
@@ -216,7 +216,7 @@ TEST(DrawTextLabel, WordWrapWithBackgroundAndBorder) {
           "backcolor",
           "\tdi% = FillRect%(Form1.hDC, qVLabel2, hndBrush%) 'fill label rectangle with color",
           "\tIf hndBrush% <> 0 Then di% = DeleteObject%(hndBrush%) 'delete brush if it exists",
-          "\thndBrush% = CreateSolidBrush%(&H80000008) 'use black for label border",
+          "\thndBrush% = CreateSolidBrush%(GetSysColor&(8)) 'use black for label border",
           "\tdi% = FrameRect%(Form1.hDC, qVLabel2, hndBrush%) 'draw line around label",
           "\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVLabel2, DT_LEFT Or DT_WORDBREAK) "
           "'draw new caption",

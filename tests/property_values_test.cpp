@@ -96,6 +96,16 @@ TEST(BorderStyleToDrawStyle, UsesFirstCharacterOnly) {
     EXPECT_EQ(BorderStyleToDrawStyle(c.borderStyle), c.drawStyle) << c.borderStyle;
 }
 
+TEST(ApiColour, ASystemColourBecomesItsRgbValueAndOthersStayAsWritten) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"&H80000005", "GetSysColor&(5)"},   {"&H8000000F&", "GetSysColor&(15)"},
+      {"&H80000018&", "GetSysColor&(24)"}, {"&H00FF0000&", "&H00FF0000&"},
+      {"&H0000FFFF", "&H0000FFFF"},        {"0", "0"},
+  };
+  for (const auto& [colour, api] : cases)
+    EXPECT_EQ(ApiColour(colour), api) << colour;
+}
+
 TEST(Comparisons, FollowTheirPropertyRules) {
   // Colours compare as numbers: leading zeros and the trailing "&" do not matter.
   EXPECT_TRUE(SameNumber("&H80000005", "&H80000005&"));

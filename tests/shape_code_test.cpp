@@ -154,6 +154,52 @@ TEST(ShapeCode, BackColourAndPatternFillsOnAGreyForm) {
                                   })));
 }
 
+TEST(ShapeCode, AFillInTheSurfacesOwnColourIsSetWhereTheStyleDiffers) {
+  // The shapes' fill colour is the surface's (black by default on both sides): the fill
+  // style alone decides. A rounded figure's outline is flood-filled whatever set the fill.
+  const std::string call = "\tCall DrawRndedRect(Form1,  1005,  405,  675,  1275,  75,  1, ";
+  const std::string flood =
+      "\tdie% = ExtFloodfill%(Form1.hDC,  697 / UntToPxl!(Form1),  472 / UntToPxl!(Form1), "
+      "GetSysColor&(8), 0) 'Do a look-for-border floodfill";
+  const std::string rectangle = "\tForm1.Line(120, 1200)-( 1120,  1700), &H80000008, B";
+  const struct {
+    std::string form;  // the form's fill properties
+    std::string fill;  // the shapes'
+    std::vector<std::string> code;
+  } cases[] = {
+      {"DrawWidth = 1",
+       "FillStyle = 0  'Solid",
+       {"'This code replaces Shape1", "\tForm1.FillStyle = 0  'Solid", rectangle,
+        "\t'Reset Form properties to previous values...", "\tForm1.FillStyle = 1 '-Transparent", "",
+        "'This code replaces Shape2", "\tForm1.FillStyle = 0  'Solid",
+        "\tDim die% 'variable to call ExtFloodFill", kFormCallComment,
+        call + "&H80000008) 'Draw Rect.", flood, "\t'Reset Form properties to previous values...",
+        "\tForm1.FillStyle = 1 '-Transparent"}},
+      // The form fills as the shapes do: the rectangle needs nothing, the rounded one its fill.
+      {"FillStyle = 2  'Horizontal Line",
+       "FillStyle = 2  'Horizontal Line",
+       {"'This code replaces Shape1", rectangle, "", "'This code replaces Shape2",
+        "\tDim die% 'variable to call ExtFloodFill", kFormCallComment,
+        call + "&H80000008) 'Draw Rect.", flood}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    ConversionFixture f;
+    f.app.settings.threeDAllRects = false;
+    f.PickForm(Form({c.form}, Block("Shape Shape1", {c.fill, "Height = 500", "Left = 120",
+                                                     "Top = 1200", "Width = 1000"}) +
+                                  Block("Shape Shape2", {c.fill, "Height = 600", "Left = 120",
+                                                         "Shape = 4  'Rounded Rectangle",
+                                                         "Top = 240", "Width = 1200"})));
+    f.Convert({"Shape Shape1", "Shape Shape2"});
+    std::string body = CodeText({""});
+    for (const std::string& line : c.code)
+      body += line + std::string(LB);
+    EXPECT_TRUE(f.app.conversion.generatedCode.starts_with(PaintRoutine("Form1", body)))
+        << f.app.conversion.generatedCode;
+  }
+}
+
 TEST(ShapeCode, TagAsksForRaisedOrSunkenFramesAroundRectanglesOnly) {
   ConversionFixture f;
   f.app.settings.threeDAllRects = false;
@@ -221,7 +267,7 @@ TEST(ShapeCode, RoundedRectanglesInAPictureBoxGetThePictureBoxRoutines) {
       "\tCall DrawRndedRectPic(Form1.Picture2,  1005,  405,  675,  1275,  75,  1, &H80000008) "
       "'Draw Rect.",
       "\tdie% = ExtFloodfill%(Form1.Picture2.hDC,  697 / UntToPxlPic!(Form1.Picture2),  472 / "
-      "UntToPxlPic!(Form1.Picture2), &H80000008, 0) 'Do a backcolor floodfill",
+      "UntToPxlPic!(Form1.Picture2), GetSysColor&(8), 0) 'Do a backcolor floodfill",
       "\tdie% = ExtFloodfill%(Form1.Picture2.hDC,  697 / UntToPxlPic!(Form1.Picture2),  472 / "
       "UntToPxlPic!(Form1.Picture2), &H0000FFFF&, 1) 'FloodFill shape with FillStyle/Color",
       "\t'Reset PictureBox (Picture2) properties to previous values...",
@@ -331,7 +377,7 @@ TEST(ShapeCode, DashedRoundedRectangleWithBackColourIsFilledInsideASolidBorder) 
         "\tForm1.FillColor = &H0000FFFF&",
         "\tForm1.FillStyle = 0 'Solid Style for BackColor",
         "\tdie% = ExtFloodfill%(Form1.hDC,  697 / UntToPxl!(Form1),  472 / UntToPxl!(Form1), "
-        "&H80000008, 0) 'Look-for-border (backcolor) fill",
+        "GetSysColor&(8), 0) 'Look-for-border (backcolor) fill",
         call + "&H80000005) 'ReDraw Rect. using Form BackColor",
         "\tForm1.DrawStyle = 1 'Dash",
         call + "&H80000008) 'Finally Draw Rect. using desired Border",

@@ -261,8 +261,8 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
   // Background.
   if (label.backStyle != 0 && label.backColor.size() > 2) {
     label.brushUsed = true;
-    const std::string brush =
-        "hndBrush% = CreateSolidBrush%(" + label.backColor + ") 'get the correct brushcolor";
+    const std::string brush = "hndBrush% = CreateSolidBrush%(" + ApiColour(label.backColor) +
+                              ") 'get the correct brushcolor";
     AddStatement(paint, 1, brush);
     AddStatement(head, 1, brush);
     if (Val(sp.fontTransparent) != -1) {
@@ -284,7 +284,8 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
           *text, 1,
           "If hndBrush% <> 0 Then di% = DeleteObject%(hndBrush%) 'delete brush if it exists");
       AddStatement(*text, 1,
-                   "hndBrush% = CreateSolidBrush%(&H80000008) 'use black for label border");
+                   "hndBrush% = CreateSolidBrush%(" + ApiColour("&H80000008") +
+                       ") 'use black for label border");
     }
     if (Val(sp.fillStyle) != 1) {
       AddStatement(paint, 1, s + "FillStyle = 1 'set transparent before box");

@@ -1,5 +1,7 @@
 #include "codegen/property_values.h"
 
+#include <cstdint>
+
 #include "basic/number_text.h"
 #include "basic/text.h"
 #include "basic/val.h"
@@ -49,6 +51,13 @@ std::string BorderStyleToDrawStyle(std::string_view borderStyleText) {
     default:
       return {};
   }
+}
+
+std::string ApiColour(std::string_view colourText) {
+  const auto bits = static_cast<std::uint32_t>(static_cast<std::int64_t>(Val(colourText)));
+  if ((bits & 0x80000000u) == 0)
+    return std::string(colourText);
+  return "GetSysColor&(" + std::to_string(bits & 0xFFu) + ")";
 }
 
 bool SameFirstCharacter(std::string_view a, std::string_view b) {

@@ -19,6 +19,11 @@ std::string ConvertTwipsToScale(std::string_view valueText, std::string_view sca
 // character after trimming); empty for a BorderStyle that names none.
 std::string BorderStyleToDrawStyle(std::string_view borderStyleText);
 
+// A colour as an API function takes it (a COLORREF): a Visual Basic system colour
+// (&H800000nn) becomes the call GetSysColor&(nn) that gives its RGB value; any other colour
+// text is returned as it is.
+std::string ApiColour(std::string_view colourText);
+
 // The four ways a control's value is compared with its surface's.
 // ScaleMode and DrawStyle: the first characters agree (two empty texts agree).
 bool SameFirstCharacter(std::string_view a, std::string_view b);

@@ -103,8 +103,8 @@ void AddFloodFill(ShapeDrawing& d, const std::string& colour, int mode, std::str
   const std::string units = d.surface.unitsFunction + d.surface.object + ")";
   AddStatement(d.code(), 1,
                "die% = ExtFloodfill%(" + d.surface.qualifier + "hDC, " + g.fillX + " / " + units +
-                   ", " + g.fillY + " / " + units + ", " + colour + ", " + std::to_string(mode) +
-                   ") " + std::string(comment));
+                   ", " + g.fillY + " / " + units + ", " + ApiColour(colour) + ", " +
+                   std::to_string(mode) + ") " + std::string(comment));
   (d.surface.inPictureBox ? d.app.conversion.needUntToPxlPic : d.app.conversion.needUntToPxl) =
       true;
 }
@@ -116,8 +116,9 @@ bool HasBackColour(const ShapeDrawing& d) {
          Left(shape.backStyle, 1) != "0";
 }
 
+// A pattern of any colour, black included: the surface's fill colour can be the shape's.
 bool HasFillPattern(const ShapeDrawing& d) {
-  return !SameNumber(d.shape.fillColor, "&H00000000") && Val(d.shape.fillStyle) != 1;
+  return Val(d.shape.fillStyle) != 1;
 }
 
 // Draws the figure solid, ready for a flood fill.
@@ -185,14 +186,17 @@ void AddRoundedBackFill(ShapeDrawing& d) {
 
 void AddRoundedOutline(ShapeDrawing& d) {
   ShapeSettings& shape = d.shape;
+  // The routine draws an outline only: a pattern that is the surface's own fill (nothing
+  // changed for it) needs the flood fill too.
+  const bool fills = shape.FillChanged() || HasFillPattern(d);
   if (shape.backFillDone) {
-    if (shape.FillChanged())
+    if (fills)
       AddFloodFill(d, shape.backColor, 1, "'FloodFill shape with FillStyle/Color");
     return;
   }
   StartFigure(d, true, kFloodFillUpper);
   AddFirstCall(d);
-  if (!shape.FillChanged())
+  if (!fills)
     return;
   std::string_view comment = "'Do a look-for-border floodfill";
   if (d.surface.inPictureBox) {

@@ -100,9 +100,12 @@ void ApplyDefaults(ShapeDrawing& d) {
     shape.backColor = "&H80000005";
   if (shape.backStyle.empty())
     shape.backStyle = "0";
-  if (shape.fillColor.empty() && !SameNumber(sp.fillColor, "&H00000000")) {
+  if (shape.fillColor.empty()) {
+    // Black is the shape's default; the surface needs it set only when it has another.
+    const bool surfaceBlack = SameNumber(sp.fillColor, "&H00000000");
     shape.fillColor = "&H00000000";
-    SetFill(d, PenProperty::FillColor, "FillColor", shape.fillColor);
+    if (!surfaceBlack)
+      SetFill(d, PenProperty::FillColor, "FillColor", shape.fillColor);
   }
   if (shape.fillStyle.empty()) {
     // Transparent is the shape's default; the surface needs it set only when it has another.
@@ -156,21 +159,26 @@ void AddBackFill(ShapeDrawing& d) {
     AddPlainFigure(d.code(), d.surface, shape);
 }
 
-// Sets the fill pattern for the outline's drawing, or puts back the surface's fill where the
-// back fill changed it and the pattern needs no other colour.
+// Sets the fill pattern for the outline's drawing. Where the pattern's colour is the
+// surface's, the surface's fill colour is put back where the back fill changed it, and the
+// shape's own fill style is set wherever it differs from the surface's.
 void SetFillPattern(ShapeDrawing& d) {
   ShapeSettings& shape = d.shape;
   const SurfaceProperties& sp = *d.surface.properties;
   if (shape.fillColor.size() <= 2 || Left(shape.fillStyle, 1) == "1")
     return;
+  const bool ownStyle = !SameNumber(shape.fillStyle, sp.fillStyle);
   if (!SameNumber(shape.fillColor, sp.fillColor)) {
     SetFill(d, PenProperty::FillColor, "FillColor", shape.fillColor);
     SetFill(d, PenProperty::FillStyle, "FillStyle", shape.fillStyle);
   } else if (shape.FillChanged()) {
     AddStatement(d.code(), 1, ResetFillColor(d.surface));
-    AddStatement(d.code(), 1, SetProperty(d.surface, "FillStyle", sp.fillStyle));
+    AddStatement(d.code(), 1,
+                 SetProperty(d.surface, "FillStyle", ownStyle ? shape.fillStyle : sp.fillStyle));
     shape.Changed(PenProperty::FillColor) = false;
-    shape.Changed(PenProperty::FillStyle) = false;
+    shape.Changed(PenProperty::FillStyle) = ownStyle;
+  } else if (ownStyle) {
+    SetFill(d, PenProperty::FillStyle, "FillStyle", shape.fillStyle);
   }
 }
 
