@@ -2,6 +2,8 @@
 // the caption functions and the bookkeeping that keeps the generated code sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "basic/text.h"
 #include "support/conversion_fixture.h"
 
@@ -734,6 +736,131 @@ TEST(Label, TwoLabelsWithOneStemGetOneDimAndTheirOwnFunctions) {
   // Each function declares its own rectangle.
   const auto first = captions.find("\tDim qVLabel10 As RECT");
   EXPECT_NE(captions.find("\tDim qVLabel10 As RECT", first + 1), std::string::npos);
+}
+
+// The text's lines without their line ends (LB, or CR LF as a file holds them).
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : text) {
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else if (c != '\r') {
+      line += c;
+    }
+  }
+  return lines;
+}
+
+bool HasLine(const std::string& text, const std::string& line) {
+  const std::vector<std::string> lines = LinesOf(text);
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(Label, CoordinatesTheBlockLeavesOutAreZero) {
+  // A form file leaves out a property at its default: Label1 lies at 0, 0, Label2 at Left 0.
+  ConversionFixture f;
+  f.PickForm(DefaultForm({
+      "   Begin Label Label1 ",
+      "      Caption         =   \"Corner\"",
+      "      Height          =   255",
+      "      Width           =   900",
+      "      WordWrap        =   -1  'True",
+      "   End",
+      "   Begin Label Label2 ",
+      "      Caption         =   \"Left\"",
+      "      Height          =   255",
+      "      Top             =   480",
+      "      Width           =   900",
+      "   End",
+  }));
+  f.Convert({"Label Label1", "Label Label2"});
+  const std::string& code = f.app.conversion.generatedCode;
+  for (const std::string line :
+       {"\tqVLabel1.left = 0 / PrevUnitsToPixels!", "\tqVLabel1.top = 0 / PrevUnitsToPixels!",
+        "\tqVLabel1.right =  900 / PrevUnitsToPixels!",
+        "\tqVLabel1.bottom =  255 / PrevUnitsToPixels!", "\tForm1.CurrentX =  0",
+        "\tForm1.CurrentY =  480 'put caption at top of label"}) {
+    EXPECT_TRUE(HasLine(code, line)) << line;
+  }
+  EXPECT_TRUE(HasLine(f.Captions(), "\tqVLabel1.left = 0 / PrevUnitsToPixels!"));
+}
+
+TEST(Label, VariablesNamedLikeAControlTheNewFormKeepsGetFreeNames) {
+  // The picture box Pixels and the button Temp stay on the new form (temp1 too, so Temp$
+  // becomes Temp2$); the label di is converted and leaves its name to di%. (The paint
+  // routine's "Pixels.AutoRedraw = True" would name the Integer Pixels%.)
+  ConversionFixture f;
+  f.PickForm(DefaultForm({
+      "   Begin PictureBox Pixels ",
+      "      Height          =   900",
+      "      Left            =   120",
+      "      ScaleHeight     =   870",
+      "      ScaleWidth      =   2370",
+      "      TabIndex        =   0",
+      "      Top             =   1500",
+      "      Width           =   2400",
+      "      Begin Label Inner ",
+      "         Caption         =   \"Inside\"",
+      "         Height          =   255",
+      "         Left            =   120",
+      "         Top             =   120",
+      "         Width           =   900",
+      "      End",
+      "   End",
+      "   Begin CommandButton Temp ",
+      "      Caption         =   \"Temp\"",
+      "      Height          =   375",
+      "      Left            =   2700",
+      "      TabIndex        =   1",
+      "      Top             =   120",
+      "      Width           =   900",
+      "   End",
+      "   Begin Label temp1 ",
+      "      Caption         =   \"Stays\"",
+      "   End",
+      "   Begin Label di ",
+      "      Caption         =   \"Temp$ and Pixels% stay\"",
+      "      Height          =   495",
+      "      Left            =   120",
+      "      Top             =   120",
+      "      Width           =   1500",
+      "      WordWrap        =   -1  'True",
+      "   End",
+  }));
+  f.Convert({"Label di", "Label Pixels.Inner"});
+  const std::string& code = f.app.conversion.generatedCode;
+  for (const std::string line : {
+           "Dim di% 'integer variable accepts return from any API function where return value "
+           "not used",
+           "Dim Temp2$ 'temporary string to hold caption value of label for DrawText function",
+           "Dim Pixels1% 'integer variable to hold number of Pixels across width of Form or "
+           "PictBox",
+           "\tPixels1% = Form1.ScaleWidth 'get total number of Pixels in usable width of Form",
+           "\tPrevUnitsToPixels! = Form1.ScaleWidth / Pixels1% 'Get the (# units per Pixel)",
+           "\tTemp2$ = \"Temp$ and Pixels% stay\"",
+           "\tTemp2$ = Trim$(Temp2$)",
+           "\tLenTemp% = Len(Temp2$)",
+           "\tdi% = DrawText%(Form1.hDC, Temp2$, LenTemp%, qVdi, DT_LEFT Or DT_WORDBREAK)",
+       }) {
+    EXPECT_TRUE(HasLine(code, line)) << line;
+  }
+  const std::string captions = f.Captions();
+  for (const std::string line : {
+           "Dim hndBrush%, di%, LenTemp%, PrevScaleMode%, Pixels1%, PrevUnitsToPixels!, Temp2$",
+           "\tTemp2$ = NewCaption$",
+           "\tPixels1% = Form1.ScaleWidth 'get total number of Pixels in usable width of Form",
+       }) {
+    EXPECT_TRUE(HasLine(captions, line)) << line;
+  }
+  // Only the caption's literal keeps the standard names.
+  for (const std::string& text : {code, captions}) {
+    std::size_t temps = 0;
+    for (std::size_t at = 0; (at = text.find("Temp$", at)) != std::string::npos; ++at)
+      ++temps;
+    EXPECT_EQ(temps, 1u);  // the caption's
+  }
 }
 
 TEST(Label, UnconvertiblePropertiesAreReportedOneByOne) {

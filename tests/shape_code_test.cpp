@@ -441,16 +441,23 @@ TEST(ShapeCode, DrawModeOfARoundedFigureIsOnlyCommentedIn) {
   }
 }
 
-TEST(ShapeCode, BlockEndingBeforeWidthDrawsNothing) {
+TEST(ShapeCode, CoordinatesTheBlockLeavesOutAreZero) {
+  // A form file leaves out a property at its default: this shape lies at 0, 0 and is 0 wide.
   ConversionFixture f;
   f.PickForm(Form(
       {}, Block("Shape Shape1", {"BorderStyle = 2  'Dash", "BorderWidth = 2", "Height = 600"})));
   f.Convert({"Shape Shape1"});
-  EXPECT_EQ(f.app.conversion.generatedCode, PaintRoutine("Form1", CodeText({
-                                                                      "",
-                                                                      "'This code replaces Shape1",
-                                                                      "\tForm1.DrawWidth = 2",
-                                                                  })));
+  EXPECT_EQ(f.app.conversion.generatedCode,
+            PaintRoutine("Form1", CodeText({
+                                      "",
+                                      "'This code replaces Shape1",
+                                      "\tForm1.DrawWidth = 2",
+                                      "\tForm1.DrawStyle = 1 'Dash",
+                                      "\tForm1.Line(0, 0)-( 0,  600), &H80000008, B",
+                                      "\t'Reset Form properties to previous values...",
+                                      "\tForm1.DrawStyle = 0 '-Solid",
+                                      "\tForm1.DrawWidth = 1",
+                                  })));
 }
 
 }  // namespace

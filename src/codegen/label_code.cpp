@@ -379,6 +379,11 @@ void PlacePaintText(Application& app, const LabelSettings& label, const LabelSur
 
 void FinishLabel(Application& app, LabelSettings& label, const LabelSurface& surface,
                  LabelTexts& texts, std::size_t paintMark, std::size_t headMark) {
+  // A form file leaves out a coordinate at its default, 0.
+  for (std::string* coordinate : {&label.left, &label.top, &label.width, &label.height}) {
+    if (coordinate->empty())
+      *coordinate = Coordinate("0", *surface.properties, app.twipsPerPixel);
+  }
   AddFrame(app, label, surface);
   if (label.caption.empty())
     label.caption = "\"\"";

@@ -183,6 +183,12 @@ void SetFillPattern(ShapeDrawing& d) {
 }
 
 void DrawShape(ShapeDrawing& d) {
+  // A form file leaves out a coordinate at its default, 0.
+  ShapeSettings& shape = d.shape;
+  for (std::string* coordinate : {&shape.left, &shape.top, &shape.width, &shape.height}) {
+    if (coordinate->empty())
+      *coordinate = InSurfaceUnits(d.app, d.surface, "0");
+  }
   ApplyDefaults(d);
   if (NeedsDashedProcedure(d)) {
     AddDashedRoundedFigure(d);
@@ -208,9 +214,8 @@ void GenerateShapeCode(Application& app, const std::string& entry, LineReader& f
   std::string text;
   while (form.ReadLine(text)) {
     const PropertyLine property = SplitPropertyLine(text);
-    if (property.key == "END")
-      return;
-    if (ReadProperty(d, property)) {
+    // Width is a Shape's last property; a block without it ends with Width at its default.
+    if (property.key == "END" || ReadProperty(d, property)) {
       DrawShape(d);
       return;
     }

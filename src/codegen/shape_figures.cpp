@@ -57,8 +57,11 @@ void AddPlainFigure(std::string& code, const DrawingSurface& surface, ShapeSetti
       AddRectangle(code, surface, shape);
       break;
     case '2':
-      AddCircle(code, surface, shape, width > height ? width / 2 : height / 2,
-                NumberText(height / width));
+      // An oval without width or height has no aspect: there is nothing to draw.
+      if (width != 0 && height != 0) {
+        AddCircle(code, surface, shape, width > height ? width / 2 : height / 2,
+                  NumberText(height / width));
+      }
       break;
     case '3':
       AddCircle(code, surface, shape, width < height ? width / 2 : height / 2, "1");
