@@ -863,6 +863,65 @@ TEST(Label, VariablesNamedLikeAControlTheNewFormKeepsGetFreeNames) {
   }
 }
 
+TEST(Label, CharacterUnitsAre120TwipsAcrossAnd240Down) {
+  // The rectangle's factor measures across, so its top and bottom are given in units across;
+  // the remembered rectangle goes back to units down.
+  ConversionFixture f;
+  f.PickForm(DefaultForm({
+      "   Begin PictureBox PicChars ",
+      "      Height          =   2400",
+      "      Left            =   120",
+      "      ScaleHeight     =   9.875",
+      "      ScaleMode       =   4  'Character",
+      "      ScaleWidth      =   37.75",
+      "      TabIndex        =   0",
+      "      Top             =   120",
+      "      Width           =   4560",
+      "      Begin Label Framed ",
+      "         BorderStyle     =   1  'Fixed Single",
+      "         Caption         =   \"Chars\"",
+      "         Height          =   255",
+      "         Left            =   120",
+      "         Top             =   480",
+      "         Width           =   1200",
+      "      End",
+      "      Begin Label Sized ",
+      "         AutoSize        =   -1  'True",
+      "         Caption         =   \"Sized\"",
+      "         Height          =   495",
+      "         Left            =   1500",
+      "         Top             =   960",
+      "         Width           =   1000",
+      "      End",
+      "   End",
+  }));
+  f.Convert({"Label PicChars.Framed", "Label PicChars.Sized"});
+  const std::string& code = f.app.conversion.generatedCode;
+  for (const std::string line : {
+           "\tForm1.PicChars.Line( 1,  2)-( 11,  3.0625), &H80000008&, B 'frame label rectangle "
+           "with black",
+           "\tForm1.PicChars.CurrentX =  1.125",
+           "\tForm1.PicChars.CurrentY =  2.0625 'put caption at top of label",
+           "\tqVSized.left =  12.5 / PrevUnitsToPixels!",
+           "\tqVSized.top =  8 / PrevUnitsToPixels!",
+           "\tqVSized.right =  20.833333 / PrevUnitsToPixels!",
+           "\tqVSized.bottom =  12.125 / PrevUnitsToPixels!",
+       }) {
+    EXPECT_TRUE(HasLine(code, line)) << line;
+  }
+  const std::string captions = f.Captions();
+  for (const std::string line : {
+           "\t\tForm1.PicChars.Line( 12.5,  4)-( 20.833333,  6.0625), &H80000005, BF 'erase old "
+           "caption using backcolor",
+           "\tOldLeft! = qVSized.left * PrevUnitsToPixels! 'store current size",
+           "\tOldTop! = qVSized.top * PrevUnitsToPixels! / 2",
+           "\tOldRight! = qVSized.right * PrevUnitsToPixels!",
+           "\tOldBottom! = qVSized.bottom * PrevUnitsToPixels! / 2",
+       }) {
+    EXPECT_TRUE(HasLine(captions, line)) << line;
+  }
+}
+
 TEST(Label, UnconvertiblePropertiesAreReportedOneByOne) {
   ConversionFixture f;
   f.PickForm(DefaultForm({

@@ -70,9 +70,17 @@ TEST(ConvertTwipsToScale, ConvertsByScaleMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.value) + " in " + c.scaleMode);
-    EXPECT_EQ(ConvertTwipsToScale(c.value, c.scaleMode, 15.0f), c.expected);
+    EXPECT_EQ(ConvertTwipsToScale(c.value, c.scaleMode, 15.0f, Axis::Across), c.expected);
   }
-  EXPECT_EQ(ConvertTwipsToScale("300", "3", 12.0f), " 25");
+  EXPECT_EQ(ConvertTwipsToScale("300", "3", 12.0f, Axis::Across), " 25");
+  // Only a character is of another size down (240 twips) than across (120).
+  EXPECT_EQ(ConvertTwipsToScale("60", "4  'Character", 15.0f, Axis::Down), " .25");
+  EXPECT_EQ(ConvertTwipsToScale("480", "4", 15.0f, Axis::Down), " 2");
+  for (const char* mode : {"1", "2", "3", "5", "6", "7", "0"}) {
+    EXPECT_EQ(ConvertTwipsToScale("1440", mode, 15.0f, Axis::Down),
+              ConvertTwipsToScale("1440", mode, 15.0f, Axis::Across))
+        << mode;
+  }
 }
 
 TEST(BorderStyleToDrawStyle, UsesFirstCharacterOnly) {

@@ -200,6 +200,37 @@ TEST(ShapeCode, AFillInTheSurfacesOwnColourIsSetWhereTheStyleDiffers) {
   }
 }
 
+TEST(ShapeCode, CharacterUnitsAre120TwipsAcrossAnd240Down) {
+  // A square and a circle measure their sides as they lie: a unit down is two across.
+  ConversionFixture f;
+  f.app.settings.threeDAllRects = false;
+  std::string box = "   Begin PictureBox PicChars \r\n";
+  for (std::string_view line :
+       {"Height = 2400", "Left = 120", "ScaleHeight = 9.875", "ScaleMode = 4  'Character",
+        "ScaleWidth = 37.75", "TabIndex = 0", "Top = 120", "Width = 4560"})
+    box += Property("      ", line);
+  for (const char* kind : {"1", "2", "3"}) {
+    box += Block(
+        std::string("Shape S") + kind,
+        {"Height = 600", "Left = 120", std::string("Shape = ") + kind, "Top = 480", "Width = 1200"},
+        "      ");
+  }
+  f.PickForm(Form({}, box + "   End\r\n"));
+  f.Convert({"Shape PicChars.S1", "Shape PicChars.S2", "Shape PicChars.S3"});
+  EXPECT_EQ(f.app.conversion.generatedCode,
+            PaintRoutine("Form1", CodeText({
+                                      "",
+                                      "'This code replaces PicChars.S1",
+                                      "\tForm1.PicChars.Line( 3.5,  2)-( 8.5,  4.5), &H80000008, B",
+                                      "",
+                                      "'This code replaces PicChars.S2",
+                                      "\tForm1.PicChars.Circle( 6,  3.25),  5, &H80000008, , ,  .5",
+                                      "",
+                                      "'This code replaces PicChars.S3",
+                                      "\tForm1.PicChars.Circle( 6,  3.25),  2.5, &H80000008, , , 1",
+                                  })));
+}
+
 TEST(ShapeCode, TagAsksForRaisedOrSunkenFramesAroundRectanglesOnly) {
   ConversionFixture f;
   f.app.settings.threeDAllRects = false;

@@ -140,9 +140,10 @@ void WriteCaptionFunction(Application& app, const std::string& name, const DrawT
   AddEmptyLine(text);
   if (calcRect) {
     AddStatement(text, 1, "OldLeft! = " + r + ".left * PrevUnitsToPixels! 'store current size");
-    AddStatement(text, 1, "OldTop! = " + r + ".top * PrevUnitsToPixels!");
+    const std::string down = label.downUnit == 1 ? "" : " /" + NumberText(label.downUnit);
+    AddStatement(text, 1, "OldTop! = " + r + ".top * PrevUnitsToPixels!" + down);
     AddStatement(text, 1, "OldRight! = " + r + ".right * PrevUnitsToPixels!");
-    AddStatement(text, 1, "OldBottom! = " + r + ".bottom * PrevUnitsToPixels!");
+    AddStatement(text, 1, "OldBottom! = " + r + ".bottom * PrevUnitsToPixels!" + down);
     AddEmptyLine(text);
   }
   AddStatement(text, 0, "End Function");

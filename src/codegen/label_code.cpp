@@ -67,10 +67,11 @@ void Warn(Application& app, const LabelSettings& label, std::string_view words,
                                std::string(LB) + "This property will not convert to code.");
 }
 
-std::string Coordinate(const std::string& value, const SurfaceProperties& surface, float tpp) {
+std::string Coordinate(const std::string& value, const SurfaceProperties& surface, float tpp,
+                       Axis axis) {
   if (Left(surface.scaleMode, 1) == "1")
     return value;
-  return ConvertTwipsToScale(value, surface.scaleMode, tpp);
+  return ConvertTwipsToScale(value, surface.scaleMode, tpp, axis);
 }
 
 // Reads one property line into the label's settings and buffers.
@@ -141,13 +142,13 @@ void ReadProperty(Application& app, LabelSettings& label, const LabelSurface& su
     }
     label.Seen(LabelProperty::ForeColor) = true;
   } else if (key == "HEIGHT") {
-    label.height = Coordinate(value, sp, app.twipsPerPixel);
+    label.height = Coordinate(value, sp, app.twipsPerPixel, Axis::Down);
   } else if (key == "LEFT") {
-    label.left = Coordinate(value, sp, app.twipsPerPixel);
+    label.left = Coordinate(value, sp, app.twipsPerPixel, Axis::Across);
   } else if (key == "TOP") {
-    label.top = Coordinate(value, sp, app.twipsPerPixel);
+    label.top = Coordinate(value, sp, app.twipsPerPixel, Axis::Down);
   } else if (key == "WIDTH") {
-    label.width = Coordinate(value, sp, app.twipsPerPixel);
+    label.width = Coordinate(value, sp, app.twipsPerPixel, Axis::Across);
   } else if (key == "TAG") {
     label.tag = StripQuotes(value);
     if (Contains(UCase(label.tag), "AUTOSIZE"))
@@ -207,6 +208,11 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
   const std::string right = NumberText(Val(label.left) + Val(label.width));
   const std::string bottom = NumberText(Val(label.top) + Val(label.height));
   const bool autoSize = !label.autoSizeFlag.empty();
+  // The pixel factor measures across: the rectangle's top and bottom are given in units across.
+  const double down = DownUnitInAcrossUnits(sp.scaleMode);
+  const std::string rectTop = down == 1 ? label.top : NumberText(Val(label.top) * down);
+  const std::string rectBottom =
+      down == 1 ? bottom : NumberText((Val(label.top) + Val(label.height)) * down);
 
   // The rectangle in pixels.
   AddEmptyLine(paint);
@@ -216,9 +222,9 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
   AddStatement(head, 1, "Dim " + r + " As RECT");
   for (std::string* text : {&paint, &head}) {
     AddStatement(*text, 1, r + ".left = " + label.left + " / PrevUnitsToPixels!");
-    AddStatement(*text, 1, r + ".top = " + label.top + " / PrevUnitsToPixels!");
+    AddStatement(*text, 1, r + ".top = " + rectTop + " / PrevUnitsToPixels!");
     AddStatement(*text, 1, r + ".right = " + right + " / PrevUnitsToPixels!");
-    AddStatement(*text, 1, r + ".bottom = " + bottom + " / PrevUnitsToPixels!");
+    AddStatement(*text, 1, r + ".bottom = " + rectBottom + " / PrevUnitsToPixels!");
     AddEmptyLine(*text);
   }
 
@@ -382,7 +388,7 @@ void FinishLabel(Application& app, LabelSettings& label, const LabelSurface& sur
   // A form file leaves out a coordinate at its default, 0.
   for (std::string* coordinate : {&label.left, &label.top, &label.width, &label.height}) {
     if (coordinate->empty())
-      *coordinate = Coordinate("0", *surface.properties, app.twipsPerPixel);
+      *coordinate = Coordinate("0", *surface.properties, app.twipsPerPixel, Axis::Across);
   }
   AddFrame(app, label, surface);
   if (label.caption.empty())
@@ -419,7 +425,8 @@ void FinishLabel(Application& app, LabelSettings& label, const LabelSurface& sur
   const std::string function = NameCaptionFunction(app, names);
   WriteCaptionFunction(
       app, function,
-      DrawTextCaption{names.rectName, label.caption, label.autoSizeFlag, texts.head, texts.body});
+      DrawTextCaption{names.rectName, label.caption, label.autoSizeFlag, texts.head, texts.body,
+                      DownUnitInAcrossUnits(surface.properties->scaleMode)});
   AddRepositionCode(app, label, function);
 }
 

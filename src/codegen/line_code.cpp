@@ -46,13 +46,13 @@ bool ReadProperty(Application& app, const DrawingSurface& surface, LineSettings&
     }
     Flag(line.seen, PenProperty::DrawMode) = true;
   } else if (key == "X1") {
-    line.x1 = InSurfaceUnits(app, surface, value);
+    line.x1 = InSurfaceUnits(app, surface, value, Axis::Across);
   } else if (key == "X2") {
-    line.x2 = InSurfaceUnits(app, surface, value);
+    line.x2 = InSurfaceUnits(app, surface, value, Axis::Across);
   } else if (key == "Y1") {
-    line.y1 = InSurfaceUnits(app, surface, value);
+    line.y1 = InSurfaceUnits(app, surface, value, Axis::Down);
   } else if (key == "Y2") {
-    line.y2 = InSurfaceUnits(app, surface, value);
+    line.y2 = InSurfaceUnits(app, surface, value, Axis::Down);
     return true;
   }
   return false;
@@ -81,7 +81,7 @@ void DrawLine(Application& app, const DrawingSurface& surface, LineSettings& lin
   // A form file leaves out a coordinate at its default, 0.
   for (std::string* coordinate : {&line.x1, &line.y1, &line.x2, &line.y2}) {
     if (coordinate->empty())
-      *coordinate = InSurfaceUnits(app, surface, "0");
+      *coordinate = InSurfaceUnits(app, surface, "0", Axis::Across);
   }
   AddDefaultPen(code, surface, line);
   const std::string colour = line.borderColor.size() > 2 ? line.borderColor : "&H80000008&";

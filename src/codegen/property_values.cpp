@@ -9,7 +9,7 @@
 namespace quorva {
 
 std::string ConvertTwipsToScale(std::string_view valueText, std::string_view scaleModeText,
-                                float twipsPerPixel) {
+                                float twipsPerPixel, Axis axis) {
   const double mode = Val(scaleModeText);
   const float twips = static_cast<float>(Val(valueText));
   // Points, pixels, characters and inches are Single quotients; millimetres and
@@ -19,7 +19,7 @@ std::string ConvertTwipsToScale(std::string_view valueText, std::string_view sca
   if (mode == 3)
     return NumberText(twips / twipsPerPixel, Digits::Single);
   if (mode == 4)
-    return NumberText(twips / 120.0f, Digits::Single);
+    return NumberText(twips / (axis == Axis::Down ? 240.0f : 120.0f), Digits::Single);
   if (mode == 5)
     return NumberText(twips / 1440.0f, Digits::Single);
   if (mode == 6)
@@ -51,6 +51,10 @@ std::string BorderStyleToDrawStyle(std::string_view borderStyleText) {
     default:
       return {};
   }
+}
+
+double DownUnitInAcrossUnits(std::string_view scaleModeText) {
+  return Val(scaleModeText) == 4 ? 2.0 : 1.0;
 }
 
 std::string ApiColour(std::string_view colourText) {

@@ -25,7 +25,7 @@ void ComputeGeometry(ShapeDrawing& d) {
   ShapeSettings& shape = d.shape;
   RoundedGeometry& g = shape.geometry;
   if (shape.Kind() == '5') {
-    MakeSquare(shape);
+    MakeSquare(shape, d.surface);
     g.cornerRadius = NumberText(Val(shape.height) / 8);
   } else {
     const double height = Val(shape.height);
@@ -33,13 +33,17 @@ void ComputeGeometry(ShapeDrawing& d) {
     g.cornerRadius = NumberText((height < width ? height : width) / 8);
   }
   // The routine's outline lies 45 twips inside the box.
-  const double edge = Val(
-      ConvertTwipsToScale(NumberText(45), d.surface.properties->scaleMode, d.app.twipsPerPixel));
+  const auto edge = [&](Axis axis) {
+    return Val(ConvertTwipsToScale(NumberText(45), d.surface.properties->scaleMode,
+                                   d.app.twipsPerPixel, axis));
+  };
+  const double across = edge(Axis::Across);
+  const double down = edge(Axis::Down);
   const double radius = Val(g.cornerRadius);
-  g.innerWidth = NumberText(Val(shape.width) - 2 * radius - edge);
-  shape.height = NumberText(Val(shape.height) - 2 * radius - edge);
-  g.startY = NumberText(Val(shape.top) + Val(shape.height) + radius - edge);
-  g.startX = NumberText(Val(shape.left) + Val(shape.width) - edge);
+  g.innerWidth = NumberText(Val(shape.width) - 2 * radius - across);
+  shape.height = NumberText(Val(shape.height) - 2 * radius - down);
+  g.startY = NumberText(Val(shape.top) + Val(shape.height) + radius - down);
+  g.startX = NumberText(Val(shape.left) + Val(shape.width) - across);
   g.fillX = NumberText(std::floor(Val(g.startX) - Val(g.innerWidth) / 2 - radius));
   g.fillY = NumberText(std::floor(Val(g.startY) - Val(shape.height) / 2));
 }
@@ -101,9 +105,12 @@ void AddFirstCall(ShapeDrawing& d) {
 void AddFloodFill(ShapeDrawing& d, const std::string& colour, int mode, std::string_view comment) {
   const RoundedGeometry& g = d.shape.geometry;
   const std::string units = d.surface.unitsFunction + d.surface.object + ")";
+  // The units function measures across: the point's y is given in units across.
+  const double down = DownUnitInAcrossUnits(d.surface.properties->scaleMode);
+  const std::string fillY = down == 1 ? g.fillY : NumberText(Val(g.fillY) * down);
   AddStatement(d.code(), 1,
                "die% = ExtFloodfill%(" + d.surface.qualifier + "hDC, " + g.fillX + " / " + units +
-                   ", " + g.fillY + " / " + units + ", " + ApiColour(colour) + ", " +
+                   ", " + fillY + " / " + units + ", " + ApiColour(colour) + ", " +
                    std::to_string(mode) + ") " + std::string(comment));
   (d.surface.inPictureBox ? d.app.conversion.needUntToPxlPic : d.app.conversion.needUntToPxl) =
       true;

@@ -20,7 +20,7 @@ bool ReadProperty(ShapeDrawing& d, const PropertyLine& property) {
   const SurfaceProperties& sp = *d.surface.properties;
   const std::string& key = property.key;
   const std::string& value = property.value;
-  const auto converted = [&] { return InSurfaceUnits(d.app, d.surface, value); };
+  const auto converted = [&](Axis axis) { return InSurfaceUnits(d.app, d.surface, value, axis); };
   if (key == "BACKCOLOR") {
     shape.backColor = value;
   } else if (key == "BACKSTYLE") {
@@ -53,13 +53,13 @@ bool ReadProperty(ShapeDrawing& d, const PropertyLine& property) {
     }
     shape.Seen(PenProperty::DrawMode) = true;
   } else if (key == "HEIGHT") {
-    shape.height = converted();
+    shape.height = converted(Axis::Down);
   } else if (key == "LEFT") {
-    shape.left = converted();
+    shape.left = converted(Axis::Across);
   } else if (key == "TOP") {
-    shape.top = converted();
+    shape.top = converted(Axis::Down);
   } else if (key == "WIDTH") {
-    shape.width = converted();
+    shape.width = converted(Axis::Across);
     return true;
   } else if (key == "SHAPE") {
     shape.shapeKind = value;
@@ -78,7 +78,7 @@ void AddFrame(ShapeDrawing& d) {
     return;
   // A square's frame goes around the square that is drawn, not around the control's box.
   if (shape.Kind() == '1')
-    MakeSquare(shape);
+    MakeSquare(shape, d.surface);
   const bool recessed = upperTag.find("3D+") == std::string::npos;
   const SurfaceProperties& sp = *d.surface.properties;
   if (AddThreeDFrame(d.app, d.app.conversion.formPrefix + d.surface.container, shape.name,
@@ -187,7 +187,7 @@ void DrawShape(ShapeDrawing& d) {
   ShapeSettings& shape = d.shape;
   for (std::string* coordinate : {&shape.left, &shape.top, &shape.width, &shape.height}) {
     if (coordinate->empty())
-      *coordinate = InSurfaceUnits(d.app, d.surface, "0");
+      *coordinate = InSurfaceUnits(d.app, d.surface, "0", Axis::Across);
   }
   ApplyDefaults(d);
   if (NeedsDashedProcedure(d)) {
