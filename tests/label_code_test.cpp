@@ -922,6 +922,54 @@ TEST(Label, CharacterUnitsAre120TwipsAcrossAnd240Down) {
   }
 }
 
+TEST(Label, ACaptionThatMayNotFitOneLineIsBrokenAtWordsAsTheLabelBreaksIt) {
+  // Visual Basic wraps a fixed-size label's caption within its width, WordWrap or not; the
+  // Print style stays for captions that surely fit, and a caption with an access key is drawn
+  // by DrawText, which underlines it as the label does.
+  const std::string words =
+      "A caption of many words that Visual Basic breaks onto a second line of the label "
+      "because one line of its width cannot hold all of them";
+  ConversionFixture f;
+  f.PickForm(DefaultForm({
+      "   Begin Label Long ",
+      "      Caption         =   \"" + words + "\"",
+      "      Height          =   500",
+      "      Left            =   120",
+      "      Top             =   120",
+      "      Width           =   8000",
+      "   End",
+      "   Begin Label Short ",
+      "      Caption         =   \"Name:\"",
+      "      Height          =   255",
+      "      Left            =   120",
+      "      Top             =   720",
+      "      Width           =   1215",
+      "   End",
+      "   Begin Label Keyed ",
+      "      Caption         =   \"&Name:\"",
+      "      Height          =   255",
+      "      Left            =   120",
+      "      Top             =   1080",
+      "      Width           =   1215",
+      "   End",
+  }));
+  f.Convert({"Label Long", "Label Short", "Label Keyed"});
+  const std::string& code = f.app.conversion.generatedCode;
+  for (const std::string& line : {
+           "\tTemp$ = \"" + words + "\"",
+           std::string("\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVLong, DT_LEFT Or "
+                       "DT_WORDBREAK)"),
+           std::string("\tForm1.Print \"Name:\" 'display design-time caption"),
+           std::string("\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVKeyed, DT_LEFT Or "
+                       "DT_SINGLELINE)"),
+       }) {
+    EXPECT_TRUE(HasLine(code, line)) << line;
+  }
+  EXPECT_EQ(f.app.conversion.labelStyles,
+            (std::map<std::string, std::string>{
+                {"Long", "DrawText"}, {"Short", "Print"}, {"Keyed", "DrawText"}}));
+}
+
 TEST(Label, UnconvertiblePropertiesAreReportedOneByOne) {
   ConversionFixture f;
   f.PickForm(DefaultForm({

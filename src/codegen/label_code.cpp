@@ -5,6 +5,7 @@
 #include "basic/number_text.h"
 #include "basic/text.h"
 #include "basic/val.h"
+#include "codegen/caption_fit.h"
 #include "codegen/caption_functions.h"
 #include "codegen/label_finish.h"
 #include "codegen/label_settings.h"
@@ -121,6 +122,7 @@ void ReadProperty(Application& app, LabelSettings& label, const LabelSurface& su
     label.dataSource = Trim(StripQuotes(value));
     label.dataBound = !label.dataField.empty() && !label.dataSource.empty();
   } else if (key == "FONTNAME") {
+    label.fontName = value;
     if (UCase(sp.fontName) != UCase(value)) {
       AddLineAsIs(texts.paint, 1, s + "FontName = " + value);
       AddLineAsIs(texts.head, 1, s + "FontName = " + value);
@@ -128,6 +130,7 @@ void ReadProperty(Application& app, LabelSettings& label, const LabelSurface& su
     }
     label.Seen(LabelProperty::FontName) = true;
   } else if (key == "FONTSIZE") {
+    label.fontSize = StripQuotes(value);
     if (Val(sp.fontSize) != Val(StripQuotes(value))) {
       AddLineAsIs(texts.paint, 1, s + "FontSize = " + value);
       AddLineAsIs(texts.head, 1, s + "FontSize = " + value);
@@ -148,6 +151,7 @@ void ReadProperty(Application& app, LabelSettings& label, const LabelSurface& su
   } else if (key == "TOP") {
     label.top = Coordinate(value, sp, app.twipsPerPixel, Axis::Down);
   } else if (key == "WIDTH") {
+    label.widthTwips = value;
     label.width = Coordinate(value, sp, app.twipsPerPixel, Axis::Across);
   } else if (key == "TAG") {
     label.tag = StripQuotes(value);
@@ -191,9 +195,23 @@ void AddDefaultFont(LabelSettings& label, const LabelSurface& surface, LabelText
   add(LabelProperty::FontUnderline, flagValue(sp.fontUnderline) != 0, "FontUnderLine = 0 'False");
 }
 
+// Visual Basic wraps a fixed-size label's caption at its words within its width, whatever
+// WordWrap says: a caption that may not fit on one line is drawn with DrawText, broken at
+// words as the label breaks it.
+void WrapLongCaption(LabelSettings& label, float twipsPerPixel) {
+  if (label.wrapFlag != "DT_SINGLELINE" || !label.autoSizeFlag.empty())
+    return;
+  const double border = label.borderStyle != 0 ? 2.0 * twipsPerPixel : 0.0;
+  if (CaptionMayNotFit(label.caption, StripQuotes(label.fontName), Val(label.fontSize),
+                       Val(label.widthTwips) - border))
+    label.wrapFlag = "DT_WORDBREAK";
+}
+
+// The Print style prints the caption as it is: a caption with an access key ("&") that the
+// label underlines takes DrawText, which draws it as the label does.
 bool IsPrintStyle(const LabelSettings& label) {
   return label.wrapFlag == "DT_SINGLELINE" && label.autoSizeFlag.empty() &&
-         !Contains(UCase(label.tag), "API");
+         !Contains(UCase(label.tag), "API") && !Contains(label.caption, "&");
 }
 
 // The DrawText-style statements from the RECT on (steps of the label after its names).
@@ -412,6 +430,7 @@ void FinishLabel(Application& app, LabelSettings& label, const LabelSurface& sur
     label.backColor = "&H80000005";
   }
 
+  WrapLongCaption(label, app.twipsPerPixel);
   if (IsPrintStyle(label)) {
     EmitPrintStyleLabel(app, label, surface, paintFontText, captionFontText);
     return;

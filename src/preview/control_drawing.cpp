@@ -4,6 +4,7 @@
 
 #include "basic/text.h"
 #include "basic/val.h"
+#include "codegen/caption_fit.h"
 #include "preview/draw_text.h"
 #include "preview/vb_colour.h"
 #include "preview/vb_drawing.h"
@@ -190,18 +191,7 @@ PixelRect DrawShapeControl(PixelCanvas& canvas, const SceneControl& control, dou
 }  // namespace
 
 std::string CaptionText(std::string_view literal) {
-  std::string_view text = literal;
-  if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-    text = text.substr(1, text.size() - 2);
-  else
-    return std::string(text);
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    out += text[i];
-    if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"')
-      ++i;
-  }
-  return out;
+  return CaptionLiteralText(literal);
 }
 
 bool HasThreeDFrame(const SceneControl& control, const ControlDrawingOptions& options) {
