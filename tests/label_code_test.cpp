@@ -130,6 +130,12 @@ std::string DefaultForm(std::initializer_list<std::string_view> controls) {
   return text + "End\r\n";
 }
 
+// A bordered label's caption lies inside its border, one pixel in from the frame.
+constexpr std::string_view kInsideBorder =
+    "\tqVLabel2.left = qVLabel2.left + 1: qVLabel2.top = qVLabel2.top + 1: qVLabel2.right = "
+    "qVLabel2.right - 1: qVLabel2.bottom = qVLabel2.bottom - 1 'the caption lies inside the "
+    "border";
+
 TEST(DrawTextLabel, WordWrapWithBackgroundAndBorder) {
   ConversionFixture f;
   f.PickForm(DefaultForm({
@@ -165,6 +171,7 @@ TEST(DrawTextLabel, WordWrapWithBackgroundAndBorder) {
       "\tIf hndBrush% <> 0 Then di% = DeleteObject%(hndBrush%) 'delete brush if it exists",
       "\thndBrush% = CreateSolidBrush%(GetSysColor&(8)) 'use black for label border",
       "\tdi% = FrameRect%(Form1.hDC, qVLabel2, hndBrush%) 'draw line around label",
+      kInsideBorder,
       "\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVLabel2, DT_LEFT Or DT_WORDBREAK)",
       "\tdi% = DeleteObject%(hndBrush%) 'delete the brush",
   });
@@ -220,6 +227,7 @@ TEST(DrawTextLabel, WordWrapWithBackgroundAndBorder) {
           "\tIf hndBrush% <> 0 Then di% = DeleteObject%(hndBrush%) 'delete brush if it exists",
           "\thndBrush% = CreateSolidBrush%(GetSysColor&(8)) 'use black for label border",
           "\tdi% = FrameRect%(Form1.hDC, qVLabel2, hndBrush%) 'draw line around label",
+          kInsideBorder,
           "\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVLabel2, DT_LEFT Or DT_WORDBREAK) "
           "'draw new caption",
           "\tdi% = DeleteObject%(hndBrush%) 'delete the brush",
@@ -968,6 +976,58 @@ TEST(Label, ACaptionThatMayNotFitOneLineIsBrokenAtWordsAsTheLabelBreaksIt) {
   EXPECT_EQ(f.app.conversion.labelStyles,
             (std::map<std::string, std::string>{
                 {"Long", "DrawText"}, {"Short", "Print"}, {"Keyed", "DrawText"}}));
+}
+
+// Whether the lines are whole lines of the text, in this order.
+bool HasLinesInOrder(const std::string& text, const std::vector<std::string>& wanted) {
+  const std::vector<std::string> lines = LinesOf(text);
+  auto at = lines.begin();
+  for (const std::string& line : wanted) {
+    at = std::find(at, lines.end(), line);
+    if (at == lines.end())
+      return false;
+    ++at;
+  }
+  return true;
+}
+
+TEST(DrawTextLabel, ASelfSizingBorderedLabelIsMeasuredInsideItsBorder) {
+  // The caption is measured in the rectangle inside the border, which then grows by the border
+  // for the fill and the frame and shrinks again for the caption.
+  ConversionFixture f;
+  f.PickForm(DefaultForm({
+      "   Begin Label Label2 ",
+      "      AutoSize        =   -1  'True",
+      "      BackColor       =   &H00FFFF00&",
+      "      BorderStyle     =   1  'Fixed Single",
+      "      Caption         =   \"Sized\"",
+      "      Height          =   255",
+      "      Left            =   120",
+      "      Top             =   600",
+      "      Width           =   1500",
+      "   End",
+  }));
+  f.Convert({"Label Label2"});
+  const std::string around(
+      "\tqVLabel2.left = qVLabel2.left - 1: qVLabel2.top = qVLabel2.top - 1: qVLabel2.right = "
+      "qVLabel2.right + 1: qVLabel2.bottom = qVLabel2.bottom + 1 'the border lies around the "
+      "caption");
+  const std::string measure(
+      "\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVLabel2, DT_LEFT Or DT_CALCRECT Or "
+      "DT_SINGLELINE)");
+  const std::string draw(
+      "\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVLabel2, DT_LEFT Or DT_SINGLELINE)");
+  const std::string fill(
+      "\tdi% = FillRect%(Form1.hDC, qVLabel2, hndBrush%) 'fill label rectangle with color");
+  const std::string frame(
+      "\tdi% = FrameRect%(Form1.hDC, qVLabel2, hndBrush%) 'draw line around label");
+  const std::string inside(kInsideBorder);
+  EXPECT_TRUE(HasLinesInOrder(f.app.conversion.generatedCode,
+                              {inside, measure, around, fill, frame, inside, draw}))
+      << f.app.conversion.generatedCode;
+  EXPECT_TRUE(HasLinesInOrder(
+      f.Captions(), {inside, measure, around, fill, frame, inside, draw + " 'draw new caption"}))
+      << f.Captions();
 }
 
 TEST(Label, UnconvertiblePropertiesAreReportedOneByOne) {

@@ -254,15 +254,29 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
   AddLineAsIs(body, 1, "Temp$ = Trim$(Temp$)");
   AddLineAsIs(body, 1, "LenTemp% = Len(Temp$)");
 
+  // A bordered label keeps its caption inside its border: the caption's rectangle is the
+  // label's less one pixel on each side, the border's the label's.
+  const bool border = label.borderStyle != 0;
+  const std::string inside = r + ".left = " + r + ".left + 1: " + r + ".top = " + r +
+                             ".top + 1: " + r + ".right = " + r + ".right - 1: " + r +
+                             ".bottom = " + r + ".bottom - 1 'the caption lies inside the border";
+  const std::string around = r + ".left = " + r + ".left - 1: " + r + ".top = " + r +
+                             ".top - 1: " + r + ".right = " + r + ".right + 1: " + r +
+                             ".bottom = " + r + ".bottom + 1 'the border lies around the caption";
+
   // A self-sizing label is measured first.
   if (autoSize) {
     for (std::string* text : {&paint, &body}) {
       AddEmptyLine(*text);
       AddLineAsIs(*text, 1,
                   "'Because AUTOSIZE was TRUE for this label, DRAWTEXT will be called twice.");
+      if (border)
+        AddStatement(*text, 1, inside);
       AddStatement(*text, 1,
                    "di% = DrawText%(" + s + "hDC, Temp$, LenTemp%, " + r + ", " + label.alignFlag +
                        " Or " + label.autoSizeFlag + " Or " + label.wrapFlag + ")");
+      if (border)
+        AddStatement(*text, 1, around);
     }
   }
 
@@ -320,6 +334,8 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
         "di% = FrameRect%(" + s + "hDC, " + r + ", hndBrush%) 'draw line around label";
     AddStatement(paint, 1, frame);
     AddStatement(body, 1, frame);
+    AddStatement(paint, 1, inside);
+    AddStatement(body, 1, inside);
   }
 
   // The caption itself.
