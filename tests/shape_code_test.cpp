@@ -157,9 +157,9 @@ TEST(ShapeCode, BackColourAndPatternFillsOnAGreyForm) {
 TEST(ShapeCode, AFillInTheSurfacesOwnColourIsSetWhereTheStyleDiffers) {
   // The shapes' fill colour is the surface's (black by default on both sides): the fill
   // style alone decides. A rounded figure's outline is flood-filled whatever set the fill.
-  const std::string call = "\tCall DrawRndedRect(Form1,  1005,  405,  675,  1275,  75,  1, ";
+  const std::string call = "\tCall DrawRndedRect(Form1,  1035,  435,  750,  1305,  75,  1, ";
   const std::string flood =
-      "\tdie% = ExtFloodfill%(Form1.hDC,  697 / UntToPxl!(Form1),  472 / UntToPxl!(Form1), "
+      "\tdie% = ExtFloodfill%(Form1.hDC,  712 / UntToPxl!(Form1),  532 / UntToPxl!(Form1), "
       "GetSysColor&(8), 0) 'Do a look-for-border floodfill";
   const std::string rectangle = "\tForm1.Line(120, 1200)-( 1120,  1700), &H80000008, B";
   const struct {
@@ -295,11 +295,11 @@ TEST(ShapeCode, RoundedRectanglesInAPictureBoxGetThePictureBoxRoutines) {
       "\tForm1.Picture2.FillStyle = 0 'Solid Style for BackColor",
       "Dim die% 'variable to call ExtFloodFill",
       kBoxCallComment,
-      "\tCall DrawRndedRectPic(Form1.Picture2,  1005,  405,  675,  1275,  75,  1, &H80000008) "
+      "\tCall DrawRndedRectPic(Form1.Picture2,  1035,  435,  750,  1305,  75,  1, &H80000008) "
       "'Draw Rect.",
-      "\tdie% = ExtFloodfill%(Form1.Picture2.hDC,  697 / UntToPxlPic!(Form1.Picture2),  472 / "
+      "\tdie% = ExtFloodfill%(Form1.Picture2.hDC,  712 / UntToPxlPic!(Form1.Picture2),  532 / "
       "UntToPxlPic!(Form1.Picture2), GetSysColor&(8), 0) 'Do a backcolor floodfill",
-      "\tdie% = ExtFloodfill%(Form1.Picture2.hDC,  697 / UntToPxlPic!(Form1.Picture2),  472 / "
+      "\tdie% = ExtFloodfill%(Form1.Picture2.hDC,  712 / UntToPxlPic!(Form1.Picture2),  532 / "
       "UntToPxlPic!(Form1.Picture2), &H0000FFFF&, 1) 'FloodFill shape with FillStyle/Color",
       "\t'Reset PictureBox (Picture2) properties to previous values...",
       "\tForm1.Picture2.FillColor = &H00000000'reset fillcolor",
@@ -310,7 +310,7 @@ TEST(ShapeCode, RoundedRectanglesInAPictureBoxGetThePictureBoxRoutines) {
       "'This code replaces Picture2.Shape2",
       "\tDim die% 'variable to call ExtFloodFill",
       kBoxCallComment,
-      "\tCall DrawRndedRectPic(Form1.Picture2,  1005,  405,  675,  1275,  75,  1, &H80000008) "
+      "\tCall DrawRndedRectPic(Form1.Picture2,  1035,  435,  750,  1305,  75,  1, &H80000008) "
       "'Draw Rect.",
   });
   const struct {
@@ -349,11 +349,11 @@ TEST(ShapeCode, DimDieOnceAndNoSecondCopyOfARoutineTheFormHas) {
       "'This code replaces Shape1",
       "\tDim die% 'variable to call ExtFloodFill",
       kFormCallComment,
-      "\tCall DrawRndedRect(Form1,  1005,  405,  675,  1275,  75,  1, &H80000008) 'Draw Rect.",
+      "\tCall DrawRndedRect(Form1,  1035,  435,  750,  1305,  75,  1, &H80000008) 'Draw Rect.",
       "",
       "'This code replaces Shape2",
       kFormCallComment,
-      "\tCall DrawRndedRect(Form1,  1005,  405,  675,  2655,  75,  1, &H80000008) 'Draw Rect.",
+      "\tCall DrawRndedRect(Form1,  1035,  435,  750,  2685,  75,  1, &H80000008) 'Draw Rect.",
   });
   {
     ConversionFixture f;
@@ -397,7 +397,7 @@ TEST(ShapeCode, DashedRoundedRectangleWithBackColourIsFilledInsideASolidBorder) 
                                "BorderStyle = 2  'Dash", "Height = 600", "Left = 120",
                                "Shape = 4  'Rounded Rectangle", "Top = 240", "Width = 1200"})));
     f.Convert({"Shape Shape1"});
-    const std::string call = "\tCall DrawRndedRect(Form1,  1005,  405,  675,  1275,  75,  1, ";
+    const std::string call = "\tCall DrawRndedRect(Form1,  1035,  435,  750,  1305,  75,  1, ";
     const std::string body = CodeText({
         "",
         "'This code replaces Shape1",
@@ -407,7 +407,7 @@ TEST(ShapeCode, DashedRoundedRectangleWithBackColourIsFilledInsideASolidBorder) 
         call + "&H80000008) 'Draw Rect.",
         "\tForm1.FillColor = &H0000FFFF&",
         "\tForm1.FillStyle = 0 'Solid Style for BackColor",
-        "\tdie% = ExtFloodfill%(Form1.hDC,  697 / UntToPxl!(Form1),  472 / UntToPxl!(Form1), "
+        "\tdie% = ExtFloodfill%(Form1.hDC,  712 / UntToPxl!(Form1),  532 / UntToPxl!(Form1), "
         "GetSysColor&(8), 0) 'Look-for-border (backcolor) fill",
         call + "&H80000005) 'ReDraw Rect. using Form BackColor",
         "\tForm1.DrawStyle = 1 'Dash",
@@ -436,8 +436,8 @@ TEST(ShapeCode, DrawModeOfARoundedFigureIsOnlyCommentedIn) {
     std::string figure;
     std::string geometry;
   } cases[] = {
-      {"Shape = 4  'Rounded Rectangle", "Rectangle", " 1005,  405,  675,  1275"},
-      {"Shape = 5  'Rounded Square", "Square", " 405,  405,  675,  975"},
+      {"Shape = 4  'Rounded Rectangle", "Rectangle", " 1035,  435,  750,  1305"},
+      {"Shape = 5  'Rounded Square", "Square", " 435,  435,  750,  1005"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shape);

@@ -32,17 +32,18 @@ void ComputeGeometry(ShapeDrawing& d) {
     const double width = Val(shape.width);
     g.cornerRadius = NumberText((height < width ? height : width) / 8);
   }
-  // The routine's outline lies 45 twips inside the box.
-  const auto edge = [&](Axis axis) {
-    return Val(ConvertTwipsToScale(NumberText(45), d.surface.properties->scaleMode,
-                                   d.app.twipsPerPixel, axis));
+  // The routine's outline runs through the box's outermost pixels, as a Shape control's does:
+  // its right and bottom sides one pixel inside the box's far edges, its top at the box's.
+  const auto pixel = [&](Axis axis) {
+    return Val(ConvertTwipsToScale(NumberText(d.app.twipsPerPixel, Digits::Single),
+                                   d.surface.properties->scaleMode, d.app.twipsPerPixel, axis));
   };
-  const double across = edge(Axis::Across);
-  const double down = edge(Axis::Down);
+  const double across = pixel(Axis::Across);
+  const double down = pixel(Axis::Down);
   const double radius = Val(g.cornerRadius);
   g.innerWidth = NumberText(Val(shape.width) - 2 * radius - across);
   shape.height = NumberText(Val(shape.height) - 2 * radius - down);
-  g.startY = NumberText(Val(shape.top) + Val(shape.height) + radius - down);
+  g.startY = NumberText(Val(shape.top) + Val(shape.height) + radius);
   g.startX = NumberText(Val(shape.left) + Val(shape.width) - across);
   g.fillX = NumberText(std::floor(Val(g.startX) - Val(g.innerWidth) / 2 - radius));
   g.fillY = NumberText(std::floor(Val(g.startY) - Val(shape.height) / 2));
