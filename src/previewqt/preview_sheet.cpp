@@ -27,7 +27,7 @@ PreviewImages ToImages(const preview::PreviewPictures& pictures) {
           pictures.difference.share, pictures.figures};
 }
 
-void OutlineBox(QPainter& painter, const QRect& box, const QString& name) {
+void OutlineBox(QPainter& painter, const QRect& box, const QString& name, const QRect& area) {
   painter.save();
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.setPen(QPen(kOutlineColour, 1));
@@ -39,7 +39,8 @@ void OutlineBox(QPainter& painter, const QRect& box, const QString& name) {
     painter.setFont(font);
     const QFontMetrics metrics(font);
     const QSize size(metrics.horizontalAdvance(name) + 4, metrics.height());
-    const int top = box.top() >= size.height() ? box.top() - size.height() : box.top() + 1;
+    const int top =
+        box.top() - area.top() >= size.height() ? box.top() - size.height() : box.top() + 1;
     const QRect label(QPoint(box.left(), top), size);
     painter.fillRect(label, QColor(255, 255, 255, 210));
     painter.setPen(kOutlineColour);
@@ -86,13 +87,14 @@ QImage PreviewSheet(const PreviewImages& images) {
     if (pictures[i] == &images.difference) {
       // The controls that differ, where they are, clipped to the picture.
       painter.save();
-      painter.setClipRect(QRect(x + 1, top + 1, picture.width(), picture.height()));
+      const QRect area(x + 1, top + 1, picture.width(), picture.height());
+      painter.setClipRect(area);
       for (const preview::ControlFigure& figure : images.figures) {
         if (figure.share <= kOutlinedShare)
           continue;
         const preview::PixelRect& b = figure.box;
         OutlineBox(painter, QRect(x + 1 + b.left, top + 1 + b.top, b.Width(), b.Height()),
-                   FromWindows1252(figure.name));
+                   FromWindows1252(figure.name), area);
       }
       painter.restore();
     }

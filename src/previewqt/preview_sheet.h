@@ -32,8 +32,8 @@ inline constexpr double kOutlinedShare = 0.01;
 // kOutlinedShare is outlined and named.
 QImage PreviewSheet(const PreviewImages& images);
 
-// Outlines the box on a picture, with the name (when given) above it or, where there is no
-// room above, inside it.
-void OutlineBox(QPainter& painter, const QRect& box, const QString& name);
+// Outlines the box on a picture that lies in area, with the name (when given) above the box
+// or, where the picture has no room above it, inside it.
+void OutlineBox(QPainter& painter, const QRect& box, const QString& name, const QRect& area);
 
 }  // namespace quorva::previewqt
