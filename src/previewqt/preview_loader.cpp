@@ -1,8 +1,5 @@
 #include "previewqt/preview_loader.h"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -44,8 +41,7 @@ bool IsOtherFile(const std::filesystem::path& target, std::string_view beginning
 
 // Writes the text to a new file beside the target and renames it over the target.
 bool WriteTextFile(const std::filesystem::path& target, const std::string& text) {
-  const std::filesystem::path temporary =
-      target.string() + ".new-" + std::to_string(static_cast<long>(::getpid()));
+  const std::filesystem::path temporary = target.string() + ".new";
   {
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     file << text;
