@@ -221,6 +221,10 @@ int main(int argc, char** argv) {
       "all %zu convertible controls at once (%zu lines of code): %8.3f ms (best of %d; target "
       "within 100 ms), pixel difference %.2f%%\n",
       all.selectedEntries.size(), lines, bestAll, runs, pictures.difference.share * 100);
+  const std::vector<quorva::preview::ControlFigure> worst =
+      quorva::preview::WorstControls(pictures.figures, 1, 1);
+  if (!worst.empty())
+    std::printf("the control that differs most: %s\n", FigureLine(worst.front()).c_str());
   parts.clear();
 
   // Whole processes.

@@ -216,12 +216,13 @@ TEST(BasicRuntime, DrawTextMeasuresIntoTheRectPassedByReference) {
       "\tr.left = 10: r.top = 20: r.right = 100: r.bottom = 50",
       "\tdi% = DrawText%(Form1.hDC, \"abc def\", 7, r, DT_LEFT Or DT_CALCRECT Or DT_SINGLELINE)",
       "\tMeasure = Str$(r.right) & Str$(r.bottom) & Str$(di%)",
-      "\tb% = CreateSolidBrush%(&H80000008)",
+      "\tb% = CreateSolidBrush%(GetSysColor&(8))",
       "\tdi% = FrameRect%(Form1.hDC, r, b%)",
       "\tMeasure = Measure & Str$(DeleteObject%(b%)) & Str$(DeleteObject%(b%))",
+      "\tMeasure = Measure & Str$(GetSysColor&(5)) & Str$(GetSysColor&(15))",
       "End Function",
   });
-  EXPECT_EQ(preview::ToText(h.Run("Measure")), " 52 30 10 1 0");
+  EXPECT_EQ(preview::ToText(h.Run("Measure")), " 52 30 10 1 0 16777215 12632256");
   // Measuring draws nothing; the frame is four one-pixel sides inside the rectangle.
   const std::vector<std::string> expected = {
       "FillRect 10,20-52,21 brush 0 #000000",
@@ -229,6 +230,25 @@ TEST(BasicRuntime, DrawTextMeasuresIntoTheRectPassedByReference) {
       "FillRect 10,20-11,30 brush 0 #000000",
       "FillRect 51,20-52,30 brush 0 #000000",
   };
+  EXPECT_EQ(h.canvas.log, expected);
+}
+
+TEST(BasicRuntime, AColourHandedToTheApiIsReadAsWindowsReadsACOLORREF) {
+  // A system colour value is no COLORREF: Windows takes its low bytes, near-black red 8.
+  InterpreterHarness h;
+  h.Load({
+      "Sub Fill ()",
+      "\tDim r As RECT",
+      "\tr.left = 0: r.top = 0: r.right = 2: r.bottom = 2",
+      "\tb% = CreateSolidBrush%(&H80000008)",
+      "\tdi% = FillRect%(Form1.hDC, r, b%)",
+      "\tb% = CreateSolidBrush%(&H0000FF&)",
+      "\tdi% = FillRect%(Form1.hDC, r, b%)",
+      "End Sub",
+  });
+  h.Run("Fill");
+  const std::vector<std::string> expected = {"FillRect 0,0-2,2 brush 0 #080000",
+                                             "FillRect 0,0-2,2 brush 0 #FF0000"};
   EXPECT_EQ(h.canvas.log, expected);
 }
 

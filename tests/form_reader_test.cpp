@@ -41,6 +41,10 @@ TEST(PropertyLine, ValueIsTrimmedTextAfterFirstEquals) {
   EXPECT_EQ(ReadPropertyValue("Tag ="), "");
   EXPECT_EQ(PropertyKey("      Caption         =   \"x\""), "CAPTION  ");
   EXPECT_EQ(PropertyKey("End"), "END");
+  // A line written with fewer blanks than Visual Basic pads it with names the same property.
+  EXPECT_EQ(PropertyKey("Caption = \"x\""), "CAPTION  ");
+  EXPECT_EQ(PropertyKey("Height=255"), "HEIGHT   ");
+  EXPECT_EQ(PropertyKey("FontStrikethru=0"), "FONTSTRIK");
 }
 
 TEST(IsTextForm, AcceptsVersionOrBeginWithinTenCharacters) {
@@ -171,12 +175,17 @@ TEST(ReadFormProperties, StopsAtUnlistedKeyAndHandlesOddFiles) {
        Joined({"VERSION 2.00", "Begin Form Form1", "   BackColor       =   &H00FFFFFF&",
                "   Begin Label Label1", "      ForeColor       =   &H000000FF&", "   End", "End"}),
        "Form1.", "&H00FFFFFF&", ""},
-      // A line without "=" gives its whole text; a name padded to fewer than nine characters
-      // ("CAPTION =") is no listed key and stops the scan.
+      // A line without "=" gives its whole text; a name padded with fewer blanks than Visual
+      // Basic pads it with ("Caption =") is the same property and the scan goes on.
       {"noequals.frm",
        Joined({"VERSION 2.00", "Begin Form Form1", "   BackColor", "   Caption = \"x\"",
                "   ForeColor       =   &H1&", "End"}),
-       "Form1.", "BackColor", ""},
+       "Form1.", "BackColor", "&H1&"},
+      // An unlisted name stops it, however it is padded.
+      {"unlisted.frm",
+       Joined({"VERSION 2.00", "Begin Form Form1", "   BackColor = 1", "   Palette = 2",
+               "   ForeColor = &H1&", "End"}),
+       "Form1.", "1", ""},
       // Ends inside the form block, LF line ends.
       {"truncated.frm", "VERSION 2.00\nBegin Form   Form3  \n   BackColor       =   &H00FF&\n",
        "Form3.", "&H00FF&", ""},

@@ -2,6 +2,8 @@
 // the caption functions and the bookkeeping that keeps the generated code sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "basic/text.h"
 #include "support/conversion_fixture.h"
 
@@ -128,6 +130,12 @@ std::string DefaultForm(std::initializer_list<std::string_view> controls) {
   return text + "End\r\n";
 }
 
+// A bordered label's caption lies inside its border, one pixel in from the frame.
+constexpr std::string_view kInsideBorder =
+    "\tqVLabel2.left = qVLabel2.left + 1: qVLabel2.top = qVLabel2.top + 1: qVLabel2.right = "
+    "qVLabel2.right - 1: qVLabel2.bottom = qVLabel2.bottom - 1 'the caption lies inside the "
+    "border";
+
 TEST(DrawTextLabel, WordWrapWithBackgroundAndBorder) {
   ConversionFixture f;
   f.PickForm(DefaultForm({
@@ -161,8 +169,9 @@ TEST(DrawTextLabel, WordWrapWithBackgroundAndBorder) {
       "\thndBrush% = CreateSolidBrush%(&H00FFFF00&) 'get the correct brushcolor",
       "\tdi% = FillRect%(Form1.hDC, qVLabel2, hndBrush%) 'fill label rectangle with color",
       "\tIf hndBrush% <> 0 Then di% = DeleteObject%(hndBrush%) 'delete brush if it exists",
-      "\thndBrush% = CreateSolidBrush%(&H80000008) 'use black for label border",
+      "\thndBrush% = CreateSolidBrush%(GetSysColor&(8)) 'use black for label border",
       "\tdi% = FrameRect%(Form1.hDC, qVLabel2, hndBrush%) 'draw line around label",
+      kInsideBorder,
       "\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVLabel2, DT_LEFT Or DT_WORDBREAK)",
       "\tdi% = DeleteObject%(hndBrush%) 'delete the brush",
   });
@@ -216,8 +225,9 @@ TEST(DrawTextLabel, WordWrapWithBackgroundAndBorder) {
           "backcolor",
           "\tdi% = FillRect%(Form1.hDC, qVLabel2, hndBrush%) 'fill label rectangle with color",
           "\tIf hndBrush% <> 0 Then di% = DeleteObject%(hndBrush%) 'delete brush if it exists",
-          "\thndBrush% = CreateSolidBrush%(&H80000008) 'use black for label border",
+          "\thndBrush% = CreateSolidBrush%(GetSysColor&(8)) 'use black for label border",
           "\tdi% = FrameRect%(Form1.hDC, qVLabel2, hndBrush%) 'draw line around label",
+          kInsideBorder,
           "\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVLabel2, DT_LEFT Or DT_WORDBREAK) "
           "'draw new caption",
           "\tdi% = DeleteObject%(hndBrush%) 'delete the brush",
@@ -734,6 +744,290 @@ TEST(Label, TwoLabelsWithOneStemGetOneDimAndTheirOwnFunctions) {
   // Each function declares its own rectangle.
   const auto first = captions.find("\tDim qVLabel10 As RECT");
   EXPECT_NE(captions.find("\tDim qVLabel10 As RECT", first + 1), std::string::npos);
+}
+
+// The text's lines without their line ends (LB, or CR LF as a file holds them).
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : text) {
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else if (c != '\r') {
+      line += c;
+    }
+  }
+  return lines;
+}
+
+bool HasLine(const std::string& text, const std::string& line) {
+  const std::vector<std::string> lines = LinesOf(text);
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(Label, CoordinatesTheBlockLeavesOutAreZero) {
+  // A form file leaves out a property at its default: Label1 lies at 0, 0, Label2 at Left 0.
+  ConversionFixture f;
+  f.PickForm(DefaultForm({
+      "   Begin Label Label1 ",
+      "      Caption         =   \"Corner\"",
+      "      Height          =   255",
+      "      Width           =   900",
+      "      WordWrap        =   -1  'True",
+      "   End",
+      "   Begin Label Label2 ",
+      "      Caption         =   \"Left\"",
+      "      Height          =   255",
+      "      Top             =   480",
+      "      Width           =   900",
+      "   End",
+  }));
+  f.Convert({"Label Label1", "Label Label2"});
+  const std::string& code = f.app.conversion.generatedCode;
+  for (const std::string line :
+       {"\tqVLabel1.left = 0 / PrevUnitsToPixels!", "\tqVLabel1.top = 0 / PrevUnitsToPixels!",
+        "\tqVLabel1.right =  900 / PrevUnitsToPixels!",
+        "\tqVLabel1.bottom =  255 / PrevUnitsToPixels!", "\tForm1.CurrentX =  0",
+        "\tForm1.CurrentY =  480 'put caption at top of label"}) {
+    EXPECT_TRUE(HasLine(code, line)) << line;
+  }
+  EXPECT_TRUE(HasLine(f.Captions(), "\tqVLabel1.left = 0 / PrevUnitsToPixels!"));
+}
+
+TEST(Label, VariablesNamedLikeAControlTheNewFormKeepsGetFreeNames) {
+  // The picture box Pixels and the button Temp stay on the new form (temp1 too, so Temp$
+  // becomes Temp2$); the label di is converted and leaves its name to di%. (The paint
+  // routine's "Pixels.AutoRedraw = True" would name the Integer Pixels%.)
+  ConversionFixture f;
+  f.PickForm(DefaultForm({
+      "   Begin PictureBox Pixels ",
+      "      Height          =   900",
+      "      Left            =   120",
+      "      ScaleHeight     =   870",
+      "      ScaleWidth      =   2370",
+      "      TabIndex        =   0",
+      "      Top             =   1500",
+      "      Width           =   2400",
+      "      Begin Label Inner ",
+      "         Caption         =   \"Inside\"",
+      "         Height          =   255",
+      "         Left            =   120",
+      "         Top             =   120",
+      "         Width           =   900",
+      "      End",
+      "   End",
+      "   Begin CommandButton Temp ",
+      "      Caption         =   \"Temp\"",
+      "      Height          =   375",
+      "      Left            =   2700",
+      "      TabIndex        =   1",
+      "      Top             =   120",
+      "      Width           =   900",
+      "   End",
+      "   Begin Label temp1 ",
+      "      Caption         =   \"Stays\"",
+      "   End",
+      "   Begin Label di ",
+      "      Caption         =   \"Temp$ and Pixels% stay\"",
+      "      Height          =   495",
+      "      Left            =   120",
+      "      Top             =   120",
+      "      Width           =   1500",
+      "      WordWrap        =   -1  'True",
+      "   End",
+  }));
+  f.Convert({"Label di", "Label Pixels.Inner"});
+  const std::string& code = f.app.conversion.generatedCode;
+  for (const std::string line : {
+           "Dim di% 'integer variable accepts return from any API function where return value "
+           "not used",
+           "Dim Temp2$ 'temporary string to hold caption value of label for DrawText function",
+           "Dim Pixels1% 'integer variable to hold number of Pixels across width of Form or "
+           "PictBox",
+           "\tPixels1% = Form1.ScaleWidth 'get total number of Pixels in usable width of Form",
+           "\tPrevUnitsToPixels! = Form1.ScaleWidth / Pixels1% 'Get the (# units per Pixel)",
+           "\tTemp2$ = \"Temp$ and Pixels% stay\"",
+           "\tTemp2$ = Trim$(Temp2$)",
+           "\tLenTemp% = Len(Temp2$)",
+           "\tdi% = DrawText%(Form1.hDC, Temp2$, LenTemp%, qVdi, DT_LEFT Or DT_WORDBREAK)",
+       }) {
+    EXPECT_TRUE(HasLine(code, line)) << line;
+  }
+  const std::string captions = f.Captions();
+  for (const std::string line : {
+           "Dim hndBrush%, di%, LenTemp%, PrevScaleMode%, Pixels1%, PrevUnitsToPixels!, Temp2$",
+           "\tTemp2$ = NewCaption$",
+           "\tPixels1% = Form1.ScaleWidth 'get total number of Pixels in usable width of Form",
+       }) {
+    EXPECT_TRUE(HasLine(captions, line)) << line;
+  }
+  // Only the caption's literal keeps the standard names.
+  for (const std::string& text : {code, captions}) {
+    std::size_t temps = 0;
+    for (std::size_t at = 0; (at = text.find("Temp$", at)) != std::string::npos; ++at)
+      ++temps;
+    EXPECT_EQ(temps, 1u);  // the caption's
+  }
+}
+
+TEST(Label, CharacterUnitsAre120TwipsAcrossAnd240Down) {
+  // The rectangle's factor measures across, so its top and bottom are given in units across;
+  // the remembered rectangle goes back to units down.
+  ConversionFixture f;
+  f.PickForm(DefaultForm({
+      "   Begin PictureBox PicChars ",
+      "      Height          =   2400",
+      "      Left            =   120",
+      "      ScaleHeight     =   9.875",
+      "      ScaleMode       =   4  'Character",
+      "      ScaleWidth      =   37.75",
+      "      TabIndex        =   0",
+      "      Top             =   120",
+      "      Width           =   4560",
+      "      Begin Label Framed ",
+      "         BorderStyle     =   1  'Fixed Single",
+      "         Caption         =   \"Chars\"",
+      "         Height          =   255",
+      "         Left            =   120",
+      "         Top             =   480",
+      "         Width           =   1200",
+      "      End",
+      "      Begin Label Sized ",
+      "         AutoSize        =   -1  'True",
+      "         Caption         =   \"Sized\"",
+      "         Height          =   495",
+      "         Left            =   1500",
+      "         Top             =   960",
+      "         Width           =   1000",
+      "      End",
+      "   End",
+  }));
+  f.Convert({"Label PicChars.Framed", "Label PicChars.Sized"});
+  const std::string& code = f.app.conversion.generatedCode;
+  for (const std::string line : {
+           "\tForm1.PicChars.Line( 1,  2)-( 11,  3.0625), &H80000008&, B 'frame label rectangle "
+           "with black",
+           "\tForm1.PicChars.CurrentX =  1.125",
+           "\tForm1.PicChars.CurrentY =  2.0625 'put caption at top of label",
+           "\tqVSized.left =  12.5 / PrevUnitsToPixels!",
+           "\tqVSized.top =  8 / PrevUnitsToPixels!",
+           "\tqVSized.right =  20.833333 / PrevUnitsToPixels!",
+           "\tqVSized.bottom =  12.125 / PrevUnitsToPixels!",
+       }) {
+    EXPECT_TRUE(HasLine(code, line)) << line;
+  }
+  const std::string captions = f.Captions();
+  for (const std::string line : {
+           "\t\tForm1.PicChars.Line( 12.5,  4)-( 20.833333,  6.0625), &H80000005, BF 'erase old "
+           "caption using backcolor",
+           "\tOldLeft! = qVSized.left * PrevUnitsToPixels! 'store current size",
+           "\tOldTop! = qVSized.top * PrevUnitsToPixels! / 2",
+           "\tOldRight! = qVSized.right * PrevUnitsToPixels!",
+           "\tOldBottom! = qVSized.bottom * PrevUnitsToPixels! / 2",
+       }) {
+    EXPECT_TRUE(HasLine(captions, line)) << line;
+  }
+}
+
+TEST(Label, ACaptionThatMayNotFitOneLineIsBrokenAtWordsAsTheLabelBreaksIt) {
+  // Visual Basic wraps a fixed-size label's caption within its width, WordWrap or not; the
+  // Print style stays for captions that surely fit, and a caption with an access key is drawn
+  // by DrawText, which underlines it as the label does.
+  const std::string words =
+      "A caption of many words that Visual Basic breaks onto a second line of the label "
+      "because one line of its width cannot hold all of them";
+  ConversionFixture f;
+  f.PickForm(DefaultForm({
+      "   Begin Label Long ",
+      "      Caption         =   \"" + words + "\"",
+      "      Height          =   500",
+      "      Left            =   120",
+      "      Top             =   120",
+      "      Width           =   8000",
+      "   End",
+      "   Begin Label Short ",
+      "      Caption         =   \"Name:\"",
+      "      Height          =   255",
+      "      Left            =   120",
+      "      Top             =   720",
+      "      Width           =   1215",
+      "   End",
+      "   Begin Label Keyed ",
+      "      Caption         =   \"&Name:\"",
+      "      Height          =   255",
+      "      Left            =   120",
+      "      Top             =   1080",
+      "      Width           =   1215",
+      "   End",
+  }));
+  f.Convert({"Label Long", "Label Short", "Label Keyed"});
+  const std::string& code = f.app.conversion.generatedCode;
+  for (const std::string& line : {
+           "\tTemp$ = \"" + words + "\"",
+           std::string("\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVLong, DT_LEFT Or "
+                       "DT_WORDBREAK)"),
+           std::string("\tForm1.Print \"Name:\" 'display design-time caption"),
+           std::string("\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVKeyed, DT_LEFT Or "
+                       "DT_SINGLELINE)"),
+       }) {
+    EXPECT_TRUE(HasLine(code, line)) << line;
+  }
+  EXPECT_EQ(f.app.conversion.labelStyles,
+            (std::map<std::string, std::string>{
+                {"Long", "DrawText"}, {"Short", "Print"}, {"Keyed", "DrawText"}}));
+}
+
+// Whether the lines are whole lines of the text, in this order.
+bool HasLinesInOrder(const std::string& text, const std::vector<std::string>& wanted) {
+  const std::vector<std::string> lines = LinesOf(text);
+  auto at = lines.begin();
+  for (const std::string& line : wanted) {
+    at = std::find(at, lines.end(), line);
+    if (at == lines.end())
+      return false;
+    ++at;
+  }
+  return true;
+}
+
+TEST(DrawTextLabel, ASelfSizingBorderedLabelIsMeasuredInsideItsBorder) {
+  // The caption is measured in the rectangle inside the border, which then grows by the border
+  // for the fill and the frame and shrinks again for the caption.
+  ConversionFixture f;
+  f.PickForm(DefaultForm({
+      "   Begin Label Label2 ",
+      "      AutoSize        =   -1  'True",
+      "      BackColor       =   &H00FFFF00&",
+      "      BorderStyle     =   1  'Fixed Single",
+      "      Caption         =   \"Sized\"",
+      "      Height          =   255",
+      "      Left            =   120",
+      "      Top             =   600",
+      "      Width           =   1500",
+      "   End",
+  }));
+  f.Convert({"Label Label2"});
+  const std::string around(
+      "\tqVLabel2.left = qVLabel2.left - 1: qVLabel2.top = qVLabel2.top - 1: qVLabel2.right = "
+      "qVLabel2.right + 1: qVLabel2.bottom = qVLabel2.bottom + 1 'the border lies around the "
+      "caption");
+  const std::string measure(
+      "\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVLabel2, DT_LEFT Or DT_CALCRECT Or "
+      "DT_SINGLELINE)");
+  const std::string draw(
+      "\tdi% = DrawText%(Form1.hDC, Temp$, LenTemp%, qVLabel2, DT_LEFT Or DT_SINGLELINE)");
+  const std::string fill(
+      "\tdi% = FillRect%(Form1.hDC, qVLabel2, hndBrush%) 'fill label rectangle with color");
+  const std::string frame(
+      "\tdi% = FrameRect%(Form1.hDC, qVLabel2, hndBrush%) 'draw line around label");
+  const std::string inside(kInsideBorder);
+  EXPECT_TRUE(HasLinesInOrder(f.app.conversion.generatedCode,
+                              {inside, measure, around, fill, frame, inside, draw}))
+      << f.app.conversion.generatedCode;
+  EXPECT_TRUE(HasLinesInOrder(
+      f.Captions(), {inside, measure, around, fill, frame, inside, draw + " 'draw new caption"}))
+      << f.Captions();
 }
 
 TEST(Label, UnconvertiblePropertiesAreReportedOneByOne) {

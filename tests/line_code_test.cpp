@@ -145,7 +145,8 @@ TEST(LineCode, LineInAPixelPictureBoxIsDrawnInPixels) {
                                   })));
 }
 
-TEST(LineCode, BlockEndingBeforeY2DrawsNothing) {
+TEST(LineCode, CoordinatesTheBlockLeavesOutAreZero) {
+  // A form file leaves out a property at its default: this line ends at 0, 0.
   ConversionFixture f;
   f.PickForm(Form({}, {
                           "   Begin Line Line1 ",
@@ -154,11 +155,15 @@ TEST(LineCode, BlockEndingBeforeY2DrawsNothing) {
                           "   End",
                       }));
   f.Convert({"Line Line1"});
-  EXPECT_EQ(f.app.conversion.generatedCode, PaintRoutine("Form1", CodeText({
-                                                                      "",
-                                                                      "'This code replaces Line1",
-                                                                      "\tForm1.DrawWidth = 2",
-                                                                  })));
+  EXPECT_EQ(f.app.conversion.generatedCode,
+            PaintRoutine("Form1", CodeText({
+                                      "",
+                                      "'This code replaces Line1",
+                                      "\tForm1.DrawWidth = 2",
+                                      "\tForm1.Line (120, 0)-(0, 0), &H80000008&",
+                                      "\t'Reset Form properties to previous values...",
+                                      "\tForm1.DrawWidth = 1",
+                                  })));
 }
 
 }  // namespace

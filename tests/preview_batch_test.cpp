@@ -61,6 +61,61 @@ TEST(PreviewBatch, WritesThePictureAndPrintsTheDifference) {
   // The code is printed as without --preview.
   EXPECT_NE(run.out.find("\tForm1.Print \"Hi\" 'display design-time caption\n"), std::string::npos);
   EXPECT_EQ(project.dir.Read("sheet.png").substr(0, 8), kPng);
+  // After the form's figure, the worst controls (here both, fewer than three).
+  EXPECT_TRUE(std::regex_search(
+      run.err,
+      std::regex("pixel difference: [0-9.]+%\n"
+                 "  (Label1 \\(Label, Print\\)|Line1 \\(Line, line\\)): [0-9]+\\.[0-9][0-9]% "
+                 "of [0-9]+x[0-9]+ pixels at [0-9]+,[0-9]+\n"
+                 "  (Label1 \\(Label, Print\\)|Line1 \\(Line, line\\)): ")))
+      << run.err;
+}
+
+TEST(PreviewBatch, TheReportHoldsEveryControlAndReplacesOnlyAReport) {
+  Project project(SmallForm({"ClientHeight = 900", "ClientWidth = 3000"},
+                            {Block("Label Label1", {"Caption = \"Hi\"", "Height = 255",
+                                                    "Left = 120", "Top = 120", "Width = 1200"}),
+                             Block("Shape Shape1", {"Height = 300", "Left = 1500", "Shape = 3",
+                                                    "Top = 120", "Width = 300"})}));
+  // The report alone: no picture is asked for.
+  const std::string report = project.dir.Path() + "report.tsv";
+  Outcome run = project.Convert("--preview-report '" + report + "'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string table = project.dir.Read("report.tsv");
+  EXPECT_TRUE(std::regex_match(
+      table,
+      std::regex("name\tkind\tstyle\tdifference %\tdiffering pixels\tleft\ttop\twidth\theight\n"
+                 "(Label1\tLabel\tPrint|Shape1\tShape\tcircle)(\t[0-9.]+){6}\n"
+                 "(Label1\tLabel\tPrint|Shape1\tShape\tcircle)(\t[0-9.]+){6}\n")))
+      << table;
+  EXPECT_NE(run.err.find("pixel difference: "), std::string::npos);
+  // A report is replaced; any other file is not.
+  run = project.Convert("--preview-report '" + report + "'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  project.dir.Write("notes.tsv", "my own table\n");
+  run = project.Convert("--preview-report '" + project.dir.Path() + "notes.tsv'");
+  // Refused with the other arguments, before anything is done.
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("quorva-convert: --preview-report would write over " +
+                         project.dir.Path() + "notes.tsv, which is not a report of the preview\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(project.dir.Read("notes.tsv"), "my own table\n");
+}
+
+TEST(PreviewBatch, AnMdiFormIsPreviewed) {
+  Project project(
+      "VERSION 2.00\r\nBegin MDIForm MDIForm1 \r\n"
+      "   Begin PictureBox Picture1 \r\n      Align           =   1  'Align Top\r\n"
+      "      Height          =   600\r\n      TabIndex        =   0\r\n"
+      "      Width           =   4800\r\n" +
+      Block("Label Label1",
+            {"Caption = \"Tools\"", "Height = 255", "Left = 120", "Top = 120", "Width = 1200"}) +
+      "   End\r\nEnd\r\n");
+  const Outcome run = project.Convert("--preview '" + project.dir.Path() + "sheet.png'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err.find("could not be interpreted"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("  Picture1.Label1 (Label, Print): "), std::string::npos) << run.err;
 }
 
 TEST(PreviewBatch, CodeThatCannotRunEndsWithItsLineAndNoPicture) {

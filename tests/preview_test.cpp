@@ -1,11 +1,15 @@
-// The preview of each family of generated code: a small form converted and drawn both ways,
-// whose pixel difference stays below a threshold measured for it; code that draws wrongly or
-// cannot be interpreted is caught. The sheets go to screenshots/ in the build directory.
+// The preview of each family of generated code: small forms converted and drawn both ways,
+// each control's figure below the threshold measured for its style; a fault in one control's
+// code raises that control's figure alone; code that cannot be interpreted is caught. The
+// sheets and the controls' figures go to screenshots/ in the build directory.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 
 #include "previewqt/preview_window.h"
+#include "previewqt/qt_canvas.h"
 #include "support/preview_fixture.h"
 #include "support/temp_dir.h"
 
@@ -42,14 +46,71 @@ std::string FormWith(const std::vector<std::string>& blocks) {
   return form + "End\r\n";
 }
 
+// The thresholds of the per-control figures (shares of a control's box), by drawing style:
+// the worst figure measured on the family forms below, with a margin, and what it is.
+// Print labels, measured 10.9% (the bordered label in characters; a centred opaque label 10.1%,
+// a bordered one 9.7%): Line BF and Line B take in their far corner, so the background and the
+// border reach one pixel right of and below the label's own; a centred caption is placed by
+// half widths, and where its half pixel goes is the device's rounding, not the code's.
+constexpr double kPrintThreshold = 0.125;
+// DrawText labels, measured 0.00%: the API draws into the label's own rectangle.
+constexpr double kDrawTextThreshold = 0.01;
+// Lines, measured 0.00%: a Line control and the Line method draw the same segment.
+constexpr double kLineThreshold = 0.01;
+// Rectangles, squares, ovals and circles, measured 6.2% (an oval): the figures of Line B and
+// Circle are one pixel wider and higher than the Shape control, which keeps within its box.
+constexpr double kShapeThreshold = 0.075;
+// Rounded figures, measured 1.65% (a dashed one): the routine's lines and arcs each begin their
+// dashes anew, where the control's outline runs on.
+constexpr double kRoundedThreshold = 0.025;
+// Controls with a 3D frame, measured 10.0% (a label): the frame's right and bottom edges lie a
+// margin beyond left + width and top + height, two pixels outside the figure where the left
+// and top edges lie one, besides the figure's own far edges.
+constexpr double kThreeDThreshold = 0.12;
+
+// The threshold a control's figure stays under, by how it is drawn, measured on the family
+// forms below (the worst control of the style, with a margin). What remains is named for each.
+double ThresholdFor(const preview::ControlFigure& figure) {
+  if (figure.style.ends_with(" 3D"))
+    return kThreeDThreshold;
+  if (figure.style == "Print")
+    return kPrintThreshold;
+  if (figure.style == "DrawText")
+    return kDrawTextThreshold;
+  if (figure.style == "line")
+    return kLineThreshold;
+  if (figure.style.starts_with("rounded"))
+    return kRoundedThreshold;
+  return kShapeThreshold;
+}
+
+// Every control's figure under the threshold of its style.
+void ExpectEachControlUnderItsThreshold(const preview::ConversionPreview& preview,
+                                        const std::string& what) {
+  ASSERT_TRUE(preview.pictures) << what << ": " << preview.error;
+  EXPECT_FALSE(preview.pictures->figures.empty()) << what;
+  for (const preview::ControlFigure& figure : preview.pictures->figures)
+    EXPECT_LT(figure.share, ThresholdFor(figure)) << what << ": " << preview::FigureLine(figure);
+}
+
 struct Family {
   std::string name;
   std::string form;
-  // The threshold, measured (the difference this form gives today) with a margin, and what
-  // the difference that remains is.
-  double threshold;
-  std::string remainder;
 };
+
+std::string PictureBox(const std::string& name, std::vector<std::string> properties,
+                       const std::string& children) {
+  std::sort(properties.begin(), properties.end());  // a form file lists them alphabetically
+  std::string block = "   Begin PictureBox " + name + " \r\n";
+  for (const std::string& line : properties) {
+    // As Visual Basic writes it: the name padded to 16 columns.
+    const auto equals = line.find(" = ");
+    std::string key = line.substr(0, equals);
+    key.resize(16, ' ');
+    block += "      " + key + "=   " + line.substr(equals + 3) + "\r\n";
+  }
+  return block + children + "   End\r\n";
+}
 
 std::vector<Family> Families() {
   std::vector<Family> families;
@@ -74,12 +135,14 @@ std::vector<Family> Families() {
            Label("L7", {"BackStyle = 0 'Transparent", "Caption = \"Underlined\"",
                         "FontUnderline = -1 'True", "Height = 255", "Left = 120", "Top = 1320",
                         "Width = 1800"}),
-       }),
-       // Measured 1.24%.
-       1.6,
-       "the background and border boxes of Line BF and Line B take in their far corner, one "
-       "pixel right of and below the label's own; centred text is placed by half widths and "
-       "may fall one pixel off; the bordered text starts at the 15-twip margin"});
+           // At Left 0: the form file has no Left line.
+           Label("L8", {"BackStyle = 0 'Transparent", "Caption = \"At the edge\"", "Height = 255",
+                        "Top = 1800", "Width = 1800"}),
+           Label("L9",
+                 {"Alignment = 1 'Right Justify", "BackStyle = 0 'Transparent",
+                  "Caption = \"Times right\"", "FontName = \"Times New Roman\"", "FontSize = 13.5",
+                  "Height = 375", "Left = 2400", "Top = 1320", "Width = 2100"}),
+       })});
   families.push_back(
       {"drawtext_labels",
        FormWith({
@@ -95,21 +158,23 @@ std::vector<Family> Families() {
            Label("A1",
                  {"AutoSize = -1 'True", "BackColor = &H0000FFFF&", "Caption = \"Sized to fit\"",
                   "Height = 195", "Left = 120", "Top = 1200", "Width = 900"}),
-           Label("A2", {"AutoSize = -1 'True", "BackColor = &H0000FF00&",
-                        "Caption = \"Sized and wrapped words\"", "Height = 390", "Left = 1800",
-                        "Top = 1200", "Width = 1200", "WordWrap = -1 'True"}),
+           Label("A2",
+                 {"AutoSize = -1 'True", "BackColor = &H0000FF00&", "BorderStyle = 1 'Fixed Single",
+                  "Caption = \"Sized and wrapped words\"", "Height = 390", "Left = 1800",
+                  "Top = 1200", "Width = 1200", "WordWrap = -1 'True"}),
            Label("T1", {"BackStyle = 0 'Transparent", "Caption = \"API tag\"", "Height = 255",
                         "Left = 120", "Tag = \"API\"", "Top = 2000", "Width = 1500"}),
-       }),
-       // Measured 0.94%.
-       1.25,
-       "the bordered label's text: Visual Basic keeps it inside the border, DrawText in the "
-       "same rectangle as the frame starts one pixel further up and left"});
+           // No WordWrap, but a caption longer than one line of the label: Visual Basic wraps it.
+           Label("N1", {"Caption = \"A fixed label's caption of more words than its width holds\"",
+                        "Height = 495", "Left = 1800", "Top = 2000", "Width = 2400"}),
+           Label("K1", {"BackStyle = 0 'Transparent", "Caption = \"&Access key\"", "Height = 255",
+                        "Left = 120", "Top = 2760", "Width = 1500"}),
+       })});
   families.push_back(
       {"picture_box_labels",
        FormWith({
-           Block(
-               "PictureBox PicPixels",
+           PictureBox(
+               "PicPixels",
                {"BackColor = &H00800000&", "Height = 900", "Left = 120", "ScaleHeight = 58",
                 "ScaleMode = 3 'Pixel", "ScaleWidth = 158", "TabIndex = 0", "Top = 120",
                 "Width = 2400"},
@@ -119,27 +184,38 @@ std::vector<Family> Families() {
                    Label("P2", {"BackStyle = 0 'Transparent", "Caption = \"Pixel box words wrap\"",
                                 "ForeColor = &H00FFFFFF&", "Height = 495", "Left = 1200",
                                 "Top = 120", "Width = 1000", "WordWrap = -1 'True"})),
-           Block(
-               "PictureBox PicTwips",
+           // Named like a variable of the paint routine, which then takes another name.
+           PictureBox(
+               "Pixels",
                {"Height = 900", "Left = 120", "ScaleHeight = 870", "ScaleWidth = 2370",
                 "TabIndex = 1", "Top = 1200", "Width = 2400"},
                Label("T1", {"Alignment = 1 'Right Justify", "Caption = \"Twips\"", "Height = 255",
                             "Left = 120", "Top = 120", "Width = 1200"}) +
                    Label("T2", {"Caption = \"Twips box words wrap\"", "Height = 495", "Left = 1300",
                                 "Top = 120", "Width = 1000", "WordWrap = -1 'True"})),
-           Block("PictureBox PicInches",
-                 {"BackColor = &H00FFFFFF&", "Height = 1200", "Left = 2700", "ScaleHeight = 0.8125",
-                  "ScaleMode = 5 'Inch", "ScaleWidth = 1.3125", "TabIndex = 2", "Top = 120",
-                  "Width = 1920"},
-                 Label("I1", {"Caption = \"Inches\"", "Height = 255", "Left = 120", "Top = 120",
-                              "Width = 1200"}) +
-                     Label("I2", {"BorderStyle = 1 'Fixed Single", "Caption = \"Inch words wrap\"",
-                                  "Height = 495", "Left = 120", "Top = 480", "Width = 1500",
-                                  "WordWrap = -1 'True"})),
-       }),
-       // Measured 0.47%.
-       0.75,
-       "as for labels on the form: the bordered DrawText label's text one pixel up and left"});
+           PictureBox(
+               "PicInches",
+               {"BackColor = &H00FFFFFF&", "Height = 1200", "Left = 2700", "ScaleHeight = 0.8125",
+                "ScaleMode = 5 'Inch", "ScaleWidth = 1.3125", "TabIndex = 2", "Top = 120",
+                "Width = 1920"},
+               Label("I1", {"Caption = \"Inches\"", "Height = 255", "Left = 120", "Top = 120",
+                            "Width = 1200"}) +
+                   Label("I2", {"BorderStyle = 1 'Fixed Single", "Caption = \"Inch words wrap\"",
+                                "Height = 495", "Left = 120", "Top = 480", "Width = 1500",
+                                "WordWrap = -1 'True"})),
+           // Characters are 120 twips across and 240 down.
+           PictureBox(
+               "PicChars",
+               {"BackColor = &H00FFFFFF&", "Height = 1800", "Left = 2700", "ScaleHeight = 7.375",
+                "ScaleMode = 4 'Character", "ScaleWidth = 15.75", "TabIndex = 3", "Top = 1440",
+                "Width = 1920"},
+               Label("C1", {"BorderStyle = 1 'Fixed Single", "Caption = \"Chars\"", "Height = 255",
+                            "Left = 120", "Top = 120", "Width = 1200"}) +
+                   Label("C2", {"AutoSize = -1 'True", "Caption = \"Sized chars\"", "Height = 195",
+                                "Left = 120", "Top = 600", "Width = 900"}) +
+                   Label("C3", {"Caption = \"Char words wrap\"", "Height = 495", "Left = 120",
+                                "Top = 1080", "Width = 1000", "WordWrap = -1 'True"})),
+       })});
 
   std::vector<std::string> lines;
   for (int style = 0; style <= 6; ++style) {
@@ -157,13 +233,14 @@ std::vector<Family> Families() {
       "Line X", {"DrawMode = 6 'Invert", "X1 = 2400", "X2 = 4500", "Y1 = 2000", "Y2 = 2000"}));
   lines.push_back(Block("Line Y", {"BorderColor = &H00FFFF00&", "DrawMode = 7 'Xor Pen",
                                    "X1 = 2400", "X2 = 4500", "Y1 = 2400", "Y2 = 2600"}));
-  // Measured 0.00%: a Line control and the Line method draw the same segment.
-  families.push_back({"lines", FormWith(lines), 0.1, "none"});
+  // At the form's top: the form file has no Y1 and Y2 lines.
+  lines.push_back(Block("Line Z", {"BorderWidth = 3", "X1 = 120", "X2 = 2000"}));
+  families.push_back({"lines", FormWith(lines)});
 
   std::vector<std::string> shapes;
   int n = 0;
   for (int kind = 0; kind <= 3; ++kind) {
-    for (int variant = 0; variant < 3; ++variant, ++n) {
+    for (int variant = 0; variant < 4; ++variant, ++n) {
       std::vector<std::string> p = {
           "Height          =   600", "Left            =   " + std::to_string(120 + (n % 4) * 1150),
           "Shape           =   " + std::to_string(kind),
@@ -175,21 +252,18 @@ std::vector<Family> Families() {
         p.insert(p.end(), {"BorderColor     =   &H000000FF&", "BorderWidth     =   3",
                            "FillColor       =   &H00008000&",
                            "FillStyle       =   " + std::to_string(2 + kind)});
-      } else {
+      } else if (variant == 2) {
         p.insert(p.end(), {"BackColor       =   &H0000FFFF&", "BackStyle       =   1  'Opaque",
                            "BorderStyle     =   3  'Dot", "FillColor       =   &H00FF0000&",
                            "FillStyle       =   0  'Solid"});
+      } else {
+        // A solid fill in the form's own (black) fill colour.
+        p.insert(p.end(), {"FillStyle       =   0  'Solid"});
       }
       shapes.push_back(Shape("Shape" + std::to_string(n), p));
     }
   }
-  families.push_back(
-      {"shapes", FormWith(shapes),
-       // Measured 3.35%.
-       4.25,
-       "Line B and Circle take in their far edge: each rectangle, square, oval and circle of "
-       "the code is one pixel wider and higher than the Shape control, which keeps within its "
-       "box"});
+  families.push_back({"shapes", FormWith(shapes)});
   families.push_back(
       {"rounded_figures",
        FormWith({
@@ -205,12 +279,11 @@ std::vector<Family> Families() {
                         "BorderStyle     =   2  'Dash", "Height          =   900",
                         "Left            =   120", "Shape           =   4",
                         "Top             =   1500", "Width           =   1800"}),
-       }),
-       // Measured 3.80%.
-       4.75,
-       "the rounded figure's geometry: its top lies 45 twips above the control's, its bottom "
-       "90 twips and its right side 45 twips inside the control's, so the code's figure is "
-       "three pixels higher and narrower and six pixels shorter"});
+           // A black pattern, the form's own fill colour.
+           Shape("R4",
+                 {"FillStyle       =   4", "Height          =   900", "Left            =   2400",
+                  "Shape           =   4", "Top             =   1500", "Width           =   1800"}),
+       })});
   families.push_back(
       {"three_d_frames",
        FormWith({
@@ -223,21 +296,160 @@ std::vector<Family> Families() {
                  {"Height = 600", "Left = 2400", "Tag = \"3D+\"", "Top = 240", "Width = 1500"}),
            Block("Shape S2",
                  {"Height = 600", "Left = 2400", "Shape = 1", "Top = 1200", "Width = 1500"}),
-       }),
-       // Measured 1.51%.
-       2.0,
-       "the frame's right and bottom edges lie one margin beyond left + width and top + "
-       "height, two pixels outside the figure instead of one; the boxes as for shapes"});
+       })});
   return families;
 }
 
-TEST(Preview, EachFamilyOfGeneratedCodeDrawsWhatItsControlsDraw) {
+TEST(Preview, EveryControlOfEachFamilyDrawsWhatItDraws) {
   for (const Family& family : Families()) {
     PreviewFixture f;
     f.Convert(family.form);
-    const preview::ConversionPreview preview = f.Draw("preview_" + family.name);
-    EXPECT_LT(DifferencePercent(preview), family.threshold)
-        << family.name << "; what may differ: " << family.remainder;
+    ExpectEachControlUnderItsThreshold(f.Draw("preview_" + family.name), family.name);
+  }
+}
+
+// A deliberate fault in the generated text of one control.
+struct Mutation {
+  std::string fault;
+  std::string form;
+  std::string control;  // the figure that must rise, as the entry names it
+  std::function<void(std::string&)> change;
+  bool inThreeDRoutine = false;  // the change is made to the 3D routine, else to the code
+};
+
+// Replaces each place of from (one at least).
+void ReplaceEach(std::string& text, std::string_view from, std::string_view to) {
+  ReplaceOnce(text, from, to);
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+std::function<void(std::string&)> Replacing(std::string from, std::string to) {
+  return [from, to](std::string& text) { ReplaceEach(text, from, to); };
+}
+
+// Drops the line (with its line break) that holds the text.
+std::function<void(std::string&)> DroppingLineWith(std::string part) {
+  return [part](std::string& text) {
+    const std::size_t at = text.find(part);
+    ASSERT_NE(at, std::string::npos) << "not found: " << part;
+    const std::size_t start = text.rfind('\n', at) + 1;  // after the LF that ends the last line
+    const std::size_t end = text.find('\n', at);
+    text.erase(start, end - start + 1);
+  };
+}
+
+// Replaces text in the 3D routine's temporary file, as the new form would get it.
+void ChangeThreeDRoutine(PreviewFixture& f, const std::function<void(std::string&)>& change) {
+  const std::string path = f.app.conversion.threeDFile;
+  std::string text = testing::TempDir::ReadPath(path);
+  change(text);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr) << path;
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+}
+
+std::vector<Mutation> Mutations() {
+  // Each form holds the changed control and, apart from it, two of other families whose
+  // figures must not move.
+  const std::string witnesses =
+      Label("Witness", {"BackStyle = 0 'Transparent", "Caption = \"Witness\"", "Height = 255",
+                        "Left = 3000", "Top = 3000", "Width = 1500"}) +
+      Block("Line Guard", {"X1 = 3000", "X2 = 4500", "Y1 = 3400", "Y2 = 3400"});
+  const auto form = [&](const std::string& block) { return FormWith({block, witnesses}); };
+  const std::string printLabel =
+      Label("Big",
+            {"BackStyle = 0 'Transparent", "Caption = \"Moved\"", "FontSize = 18",
+             "ForeColor = &H000000FF&", "Height = 435", "Left = 120", "Top = 120", "Width = 1500"});
+  const std::string rightLabel = Label(
+      "Right", {"Alignment = 1 'Right Justify", "BackStyle = 0 'Transparent", "Caption = \"Right\"",
+                "FontSize = 18", "Height = 435", "Left = 120", "Top = 120", "Width = 2400"});
+  const std::string wrapLabel =
+      Label("Wrap", {"BackStyle = 0 'Transparent", "Caption = \"Words that wrap onto lines\"",
+                     "FontSize = 12", "Height = 855", "Left = 120", "Top = 120", "Width = 1500",
+                     "WordWrap = -1 'True"});
+  const std::string wideLabel = Label(
+      "Wide", {"BackStyle = 0 'Transparent", "Caption = \"Left\"", "FontSize = 18", "Height = 435",
+               "Left = 120", "Top = 120", "Width = 2400", "WordWrap = -1 'True"});
+  const std::string line = Block("Line Thick", {"BorderColor = &H000000FF&", "BorderWidth = 5",
+                                                "X1 = 120", "X2 = 2400", "Y1 = 300", "Y2 = 300"});
+  const std::string box = Shape("Box", {"Height          =   600", "Left            =   120",
+                                        "Top             =   120", "Width           =   1200"});
+  const std::string oval =
+      Shape("Oval", {"BackColor       =   &H0000FFFF&", "BackStyle       =   1  'Opaque",
+                     "Height          =   900", "Left            =   120", "Shape           =   2",
+                     "Top             =   120", "Width           =   1200"});
+  const std::string dashed =
+      Shape("Dashed",
+            {"BackColor       =   &H0000FFFF&", "BackStyle       =   1  'Opaque",
+             "BorderStyle     =   2  'Dash", "Height          =   800", "Left            =   120",
+             "Shape           =   4", "Top             =   120", "Width           =   1800"});
+  const std::string rounded = Shape(
+      "Rounded", {"Height          =   800", "Left            =   120", "Shape           =   4",
+                  "Top             =   120", "Width           =   1800"});
+  const std::string sunken =
+      Label("Sunken", {"BackStyle = 0 'Transparent", "Caption = \"Sunken\"", "Height = 255",
+                       "Left = 240", "Tag = \"3D\"", "Top = 240", "Width = 1500"});
+  const std::string windowColour =
+      Label("Window", {"Caption = \"Window colour\"", "Height = 495", "Left = 120", "Top = 120",
+                       "Width = 1500", "WordWrap = -1 'True"});
+  const auto swapShades = [](std::string& text) {
+    ReplaceEach(text, "), DrkShad&", "), Shade");
+    ReplaceEach(text, "), LtShad&", "), DrkShad&");
+    ReplaceEach(text, "), Shade", "), LtShad&");
+  };
+  return {
+      {"a label moved by 100 twips", form(printLabel), "Big",
+       Replacing("Form1.CurrentX =  120", "Form1.CurrentX =  220")},
+      {"a caption's colour dropped", form(printLabel), "Big",
+       DroppingLineWith("\tForm1.ForeColor = &H000000FF&")},
+      {"DT_LEFT made DT_CENTER", form(wideLabel), "Wide",
+       Replacing("qVWide, DT_LEFT Or", "qVWide, DT_CENTER Or")},
+      {"WordWrap lost", form(wrapLabel), "Wrap",
+       Replacing("qVWrap, DT_LEFT Or DT_WORDBREAK)", "qVWrap, DT_LEFT Or DT_SINGLELINE)")},
+      {"Alignment swapped", form(rightLabel), "Right",
+       Replacing("Form1.CurrentX =  120 + (2400 - (Form1.TextWidth(\"Right\"))) 'right aligned",
+                 "Form1.CurrentX =  120")},
+      {"a line's BorderWidth statement dropped", form(line), "Thick",
+       DroppingLineWith("\tForm1.DrawWidth = 5")},
+      {"a line's colour changed", form(line), "Thick",
+       Replacing("), &H000000FF&", "), &H00FF0000&")},
+      {"a box's , B removed", form(box), "Box", Replacing("&H80000008, B", "&H80000008")},
+      {"a shape's outline step dropped", form(dashed), "Dashed",
+       DroppingLineWith("'Finally Draw Rect. using desired Border")},
+      {"an oval's aspect inverted", form(oval), "Oval", Replacing(", , ,  .75", ", , , 1.333333")},
+      {"3D colours swapped", form(sunken), "Sunken", swapShades, true},
+      {"a rounded corner's radius changed by a quarter", form(rounded), "Rounded",
+       Replacing(",  100,  1, &H80000008", ",  125,  1, &H80000008")},
+      {"a system colour handed to the API as it is", form(windowColour), "Window",
+       Replacing("CreateSolidBrush%(GetSysColor&(5))", "CreateSolidBrush%(&H80000005)")},
+  };
+}
+
+TEST(Preview, AFaultInOneControlsCodeRaisesItsFigureAndNoOther) {
+  for (const Mutation& m : Mutations()) {
+    SCOPED_TRACE(m.fault);
+    PreviewFixture f;
+    f.Convert(m.form);
+    ExpectEachControlUnderItsThreshold(f.Draw(), "before the change");
+    if (m.inThreeDRoutine)
+      ChangeThreeDRoutine(f, m.change);
+    else
+      m.change(f.app.conversion.generatedCode);
+    const preview::ConversionPreview wrong = f.Draw();
+    ASSERT_TRUE(wrong.pictures) << wrong.error;
+    bool found = false;
+    for (const preview::ControlFigure& figure : wrong.pictures->figures) {
+      if (figure.name == m.control) {
+        found = true;
+        EXPECT_GT(figure.share, ThresholdFor(figure)) << preview::FigureLine(figure);
+      } else {
+        EXPECT_LT(figure.share, ThresholdFor(figure)) << preview::FigureLine(figure);
+      }
+    }
+    EXPECT_TRUE(found) << m.control;
   }
 }
 
@@ -291,9 +503,8 @@ TEST(Preview, ACaptionSetThroughItsFunctionIsDrawnByIt) {
     ASSERT_TRUE(before.pictures && after.pictures) << before.error << after.error;
     EXPECT_NE(before.pictures->code.pixels, after.pictures->code.pixels) << wrap;
     EXPECT_NE(before.pictures->controls.pixels, after.pictures->controls.pixels) << wrap;
-    // The caption function draws the new caption as the label shows it: the boxes of the
-    // Print style as in the family above (measured 0.23%), DrawText's text exactly (0.00%).
-    EXPECT_LT(DifferencePercent(after), 0.5) << wrap;
+    // The caption function draws the new caption as the label shows it.
+    ExpectEachControlUnderItsThreshold(after, wrap);
   }
 }
 
@@ -306,10 +517,8 @@ TEST(Preview, ADataBoundLabelIsDrawnByItsRepositionCodeWithNoRecord) {
                                          "Caption = \"lblName\"", "DataField = \"LastName\"",
                                          "DataSource = \"Data1\"", "Height = 285", "Left = 120",
                                          "Top = 120", "Width = 2400"})}));
-  const preview::ConversionPreview preview = f.Draw("preview_data_bound");
-  // Both show the empty box of a record-less label; the boxes differ as in the family of
-  // Print-style labels (measured 0.46%).
-  EXPECT_LT(DifferencePercent(preview), 0.6);
+  // Both show the empty box of a record-less label.
+  ExpectEachControlUnderItsThreshold(f.Draw("preview_data_bound"), "data-bound");
 }
 
 TEST(Preview, AFormThatHadTheSupportRoutinesRunsItsOwn) {
@@ -327,17 +536,58 @@ TEST(Preview, AFormThatHadTheSupportRoutinesRunsItsOwn) {
   PreviewFixture second;
   second.Convert(form + routines);
   EXPECT_EQ(second.app.conversion.generatedCode.find("Sub DrawRndedRect"), std::string::npos);
-  // The rounded figure's geometry as in its family (measured 1.73%).
-  EXPECT_LT(DifferencePercent(second.Draw()), 2.25);
+  ExpectEachControlUnderItsThreshold(second.Draw(), "the form's own routines");
 }
 
 TEST(Preview, TheSampleProject) {
   PreviewFixture f;
   f.Convert(
       testing::TempDir::ReadPath(std::string(QUORVA_SOURCE_DIR) + "/examples/sample/MAIN.FRM"));
-  // Every family of the sample as above, the rounded rectangle's geometry weighing most
-  // (measured 2.37%).
-  EXPECT_LT(DifferencePercent(f.Draw("sample_preview")), 3.0);
+  // The sheet and the report go to screenshots/sample_preview.png and .tsv. What differs is
+  // the families' far edges: the boxes of Line B and BF, the small circle of the lamp (one
+  // pixel wider and higher, a seventh of its box), the 3D frames' right and bottom edges
+  // (measured 1.41% of the form).
+  const preview::ConversionPreview preview = f.Draw("sample_preview");
+  EXPECT_LT(DifferencePercent(preview), 2.0);
+  ASSERT_TRUE(preview.pictures);
+  EXPECT_EQ(preview.pictures->figures.size(), f.app.conversion.selectedControls.size());
+}
+
+TEST(Preview, AnMdiFormsPictureBoxesAreDrawnLikeAForms) {
+  // An MDI form holds its labels in picture boxes aligned to its top or bottom.
+  PreviewFixture f;
+  f.Convert(
+      "VERSION 2.00\r\nBegin MDIForm MDIForm1 \r\n   Caption         =   \"Main\"\r\n"
+      "   ClientHeight    =   3000\r\n   ClientWidth     =   4800\r\n" +
+      PictureBox("Tools",
+                 {"Align = 1 'Align Top", "BackColor = &H00C0C0C0&", "Height = 600",
+                  "ScaleHeight = 570", "ScaleWidth = 4770", "TabIndex = 0", "Width = 4800"},
+                 Label("Title", {"BackStyle = 0 'Transparent", "Caption = \"Tool bar\"",
+                                 "Height = 255", "Left = 120", "Top = 120", "Width = 1500"})) +
+      PictureBox("Status",
+                 {"Align = 2 'Align Bottom", "Height = 450", "ScaleHeight = 420",
+                  "ScaleWidth = 4770", "TabIndex = 1", "Width = 4800"},
+                 Label("Ready", {"Alignment = 1 'Right Justify", "Caption = \"Ready\"",
+                                 "Height = 255", "Left = 2400", "Top = 60", "Width = 2200"})) +
+      "End\r\n");
+  const preview::ConversionPreview preview = f.Draw("preview_mdi_form");
+  ExpectEachControlUnderItsThreshold(preview, "MDI form");
+  ASSERT_TRUE(preview.pictures);
+  const preview::PixelImage& controls = preview.pictures->controls;
+  EXPECT_EQ(controls.width, 320);
+  // The top box's grey across the form's width; the workspace white below it.
+  EXPECT_EQ(controls.At(318, 20), preview::MakeRgb(192, 192, 192));
+  EXPECT_EQ(controls.At(160, 100), preview::MakeRgb(255, 255, 255));
+  // The bottom box holds the second label, at the form's bottom.
+  ASSERT_EQ(preview.pictures->figures.size(), 2u);
+  EXPECT_GT(preview.pictures->figures[1].box.top, 170);
+}
+
+TEST(Preview, LinesThatHoldNoFormAreNoFaultOfTheCode) {
+  previewqt::QtCanvasFactory canvases;
+  preview::PreviewInput input;
+  input.formLines = {"VERSION 2.00", "Option Explicit"};
+  EXPECT_THROW(preview::MakePreview(input, canvases), preview::InputError);
 }
 
 TEST(Preview, TheWindowGetsThePicturesOfTheConversionOrWhyThereAreNone) {

@@ -70,9 +70,17 @@ TEST(ConvertTwipsToScale, ConvertsByScaleMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.value) + " in " + c.scaleMode);
-    EXPECT_EQ(ConvertTwipsToScale(c.value, c.scaleMode, 15.0f), c.expected);
+    EXPECT_EQ(ConvertTwipsToScale(c.value, c.scaleMode, 15.0f, Axis::Across), c.expected);
   }
-  EXPECT_EQ(ConvertTwipsToScale("300", "3", 12.0f), " 25");
+  EXPECT_EQ(ConvertTwipsToScale("300", "3", 12.0f, Axis::Across), " 25");
+  // Only a character is of another size down (240 twips) than across (120).
+  EXPECT_EQ(ConvertTwipsToScale("60", "4  'Character", 15.0f, Axis::Down), " .25");
+  EXPECT_EQ(ConvertTwipsToScale("480", "4", 15.0f, Axis::Down), " 2");
+  for (const char* mode : {"1", "2", "3", "5", "6", "7", "0"}) {
+    EXPECT_EQ(ConvertTwipsToScale("1440", mode, 15.0f, Axis::Down),
+              ConvertTwipsToScale("1440", mode, 15.0f, Axis::Across))
+        << mode;
+  }
 }
 
 TEST(BorderStyleToDrawStyle, UsesFirstCharacterOnly) {
@@ -94,6 +102,16 @@ TEST(BorderStyleToDrawStyle, UsesFirstCharacterOnly) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(BorderStyleToDrawStyle(c.borderStyle), c.drawStyle) << c.borderStyle;
+}
+
+TEST(ApiColour, ASystemColourBecomesItsRgbValueAndOthersStayAsWritten) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"&H80000005", "GetSysColor&(5)"},   {"&H8000000F&", "GetSysColor&(15)"},
+      {"&H80000018&", "GetSysColor&(24)"}, {"&H00FF0000&", "&H00FF0000&"},
+      {"&H0000FFFF", "&H0000FFFF"},        {"0", "0"},
+  };
+  for (const auto& [colour, api] : cases)
+    EXPECT_EQ(ApiColour(colour), api) << colour;
 }
 
 TEST(Comparisons, FollowTheirPropertyRules) {

@@ -154,6 +154,83 @@ TEST(ShapeCode, BackColourAndPatternFillsOnAGreyForm) {
                                   })));
 }
 
+TEST(ShapeCode, AFillInTheSurfacesOwnColourIsSetWhereTheStyleDiffers) {
+  // The shapes' fill colour is the surface's (black by default on both sides): the fill
+  // style alone decides. A rounded figure's outline is flood-filled whatever set the fill.
+  const std::string call = "\tCall DrawRndedRect(Form1,  1035,  435,  750,  1305,  75,  1, ";
+  const std::string flood =
+      "\tdie% = ExtFloodfill%(Form1.hDC,  712 / UntToPxl!(Form1),  532 / UntToPxl!(Form1), "
+      "GetSysColor&(8), 0) 'Do a look-for-border floodfill";
+  const std::string rectangle = "\tForm1.Line(120, 1200)-( 1120,  1700), &H80000008, B";
+  const struct {
+    std::string form;  // the form's fill properties
+    std::string fill;  // the shapes'
+    std::vector<std::string> code;
+  } cases[] = {
+      {"DrawWidth = 1",
+       "FillStyle = 0  'Solid",
+       {"'This code replaces Shape1", "\tForm1.FillStyle = 0  'Solid", rectangle,
+        "\t'Reset Form properties to previous values...", "\tForm1.FillStyle = 1 '-Transparent", "",
+        "'This code replaces Shape2", "\tForm1.FillStyle = 0  'Solid",
+        "\tDim die% 'variable to call ExtFloodFill", kFormCallComment,
+        call + "&H80000008) 'Draw Rect.", flood, "\t'Reset Form properties to previous values...",
+        "\tForm1.FillStyle = 1 '-Transparent"}},
+      // The form fills as the shapes do: the rectangle needs nothing, the rounded one its fill.
+      {"FillStyle = 2  'Horizontal Line",
+       "FillStyle = 2  'Horizontal Line",
+       {"'This code replaces Shape1", rectangle, "", "'This code replaces Shape2",
+        "\tDim die% 'variable to call ExtFloodFill", kFormCallComment,
+        call + "&H80000008) 'Draw Rect.", flood}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    ConversionFixture f;
+    f.app.settings.threeDAllRects = false;
+    f.PickForm(Form({c.form}, Block("Shape Shape1", {c.fill, "Height = 500", "Left = 120",
+                                                     "Top = 1200", "Width = 1000"}) +
+                                  Block("Shape Shape2", {c.fill, "Height = 600", "Left = 120",
+                                                         "Shape = 4  'Rounded Rectangle",
+                                                         "Top = 240", "Width = 1200"})));
+    f.Convert({"Shape Shape1", "Shape Shape2"});
+    std::string body = CodeText({""});
+    for (const std::string& line : c.code)
+      body += line + std::string(LB);
+    EXPECT_TRUE(f.app.conversion.generatedCode.starts_with(PaintRoutine("Form1", body)))
+        << f.app.conversion.generatedCode;
+  }
+}
+
+TEST(ShapeCode, CharacterUnitsAre120TwipsAcrossAnd240Down) {
+  // A square and a circle measure their sides as they lie: a unit down is two across.
+  ConversionFixture f;
+  f.app.settings.threeDAllRects = false;
+  std::string box = "   Begin PictureBox PicChars \r\n";
+  for (std::string_view line :
+       {"Height = 2400", "Left = 120", "ScaleHeight = 9.875", "ScaleMode = 4  'Character",
+        "ScaleWidth = 37.75", "TabIndex = 0", "Top = 120", "Width = 4560"})
+    box += Property("      ", line);
+  for (const char* kind : {"1", "2", "3"}) {
+    box += Block(
+        std::string("Shape S") + kind,
+        {"Height = 600", "Left = 120", std::string("Shape = ") + kind, "Top = 480", "Width = 1200"},
+        "      ");
+  }
+  f.PickForm(Form({}, box + "   End\r\n"));
+  f.Convert({"Shape PicChars.S1", "Shape PicChars.S2", "Shape PicChars.S3"});
+  EXPECT_EQ(f.app.conversion.generatedCode,
+            PaintRoutine("Form1", CodeText({
+                                      "",
+                                      "'This code replaces PicChars.S1",
+                                      "\tForm1.PicChars.Line( 3.5,  2)-( 8.5,  4.5), &H80000008, B",
+                                      "",
+                                      "'This code replaces PicChars.S2",
+                                      "\tForm1.PicChars.Circle( 6,  3.25),  5, &H80000008, , ,  .5",
+                                      "",
+                                      "'This code replaces PicChars.S3",
+                                      "\tForm1.PicChars.Circle( 6,  3.25),  2.5, &H80000008, , , 1",
+                                  })));
+}
+
 TEST(ShapeCode, TagAsksForRaisedOrSunkenFramesAroundRectanglesOnly) {
   ConversionFixture f;
   f.app.settings.threeDAllRects = false;
@@ -218,11 +295,11 @@ TEST(ShapeCode, RoundedRectanglesInAPictureBoxGetThePictureBoxRoutines) {
       "\tForm1.Picture2.FillStyle = 0 'Solid Style for BackColor",
       "Dim die% 'variable to call ExtFloodFill",
       kBoxCallComment,
-      "\tCall DrawRndedRectPic(Form1.Picture2,  1005,  405,  675,  1275,  75,  1, &H80000008) "
+      "\tCall DrawRndedRectPic(Form1.Picture2,  1035,  435,  750,  1305,  75,  1, &H80000008) "
       "'Draw Rect.",
-      "\tdie% = ExtFloodfill%(Form1.Picture2.hDC,  697 / UntToPxlPic!(Form1.Picture2),  472 / "
-      "UntToPxlPic!(Form1.Picture2), &H80000008, 0) 'Do a backcolor floodfill",
-      "\tdie% = ExtFloodfill%(Form1.Picture2.hDC,  697 / UntToPxlPic!(Form1.Picture2),  472 / "
+      "\tdie% = ExtFloodfill%(Form1.Picture2.hDC,  712 / UntToPxlPic!(Form1.Picture2),  532 / "
+      "UntToPxlPic!(Form1.Picture2), GetSysColor&(8), 0) 'Do a backcolor floodfill",
+      "\tdie% = ExtFloodfill%(Form1.Picture2.hDC,  712 / UntToPxlPic!(Form1.Picture2),  532 / "
       "UntToPxlPic!(Form1.Picture2), &H0000FFFF&, 1) 'FloodFill shape with FillStyle/Color",
       "\t'Reset PictureBox (Picture2) properties to previous values...",
       "\tForm1.Picture2.FillColor = &H00000000'reset fillcolor",
@@ -233,7 +310,7 @@ TEST(ShapeCode, RoundedRectanglesInAPictureBoxGetThePictureBoxRoutines) {
       "'This code replaces Picture2.Shape2",
       "\tDim die% 'variable to call ExtFloodFill",
       kBoxCallComment,
-      "\tCall DrawRndedRectPic(Form1.Picture2,  1005,  405,  675,  1275,  75,  1, &H80000008) "
+      "\tCall DrawRndedRectPic(Form1.Picture2,  1035,  435,  750,  1305,  75,  1, &H80000008) "
       "'Draw Rect.",
   });
   const struct {
@@ -272,11 +349,11 @@ TEST(ShapeCode, DimDieOnceAndNoSecondCopyOfARoutineTheFormHas) {
       "'This code replaces Shape1",
       "\tDim die% 'variable to call ExtFloodFill",
       kFormCallComment,
-      "\tCall DrawRndedRect(Form1,  1005,  405,  675,  1275,  75,  1, &H80000008) 'Draw Rect.",
+      "\tCall DrawRndedRect(Form1,  1035,  435,  750,  1305,  75,  1, &H80000008) 'Draw Rect.",
       "",
       "'This code replaces Shape2",
       kFormCallComment,
-      "\tCall DrawRndedRect(Form1,  1005,  405,  675,  2655,  75,  1, &H80000008) 'Draw Rect.",
+      "\tCall DrawRndedRect(Form1,  1035,  435,  750,  2685,  75,  1, &H80000008) 'Draw Rect.",
   });
   {
     ConversionFixture f;
@@ -320,7 +397,7 @@ TEST(ShapeCode, DashedRoundedRectangleWithBackColourIsFilledInsideASolidBorder) 
                                "BorderStyle = 2  'Dash", "Height = 600", "Left = 120",
                                "Shape = 4  'Rounded Rectangle", "Top = 240", "Width = 1200"})));
     f.Convert({"Shape Shape1"});
-    const std::string call = "\tCall DrawRndedRect(Form1,  1005,  405,  675,  1275,  75,  1, ";
+    const std::string call = "\tCall DrawRndedRect(Form1,  1035,  435,  750,  1305,  75,  1, ";
     const std::string body = CodeText({
         "",
         "'This code replaces Shape1",
@@ -330,8 +407,8 @@ TEST(ShapeCode, DashedRoundedRectangleWithBackColourIsFilledInsideASolidBorder) 
         call + "&H80000008) 'Draw Rect.",
         "\tForm1.FillColor = &H0000FFFF&",
         "\tForm1.FillStyle = 0 'Solid Style for BackColor",
-        "\tdie% = ExtFloodfill%(Form1.hDC,  697 / UntToPxl!(Form1),  472 / UntToPxl!(Form1), "
-        "&H80000008, 0) 'Look-for-border (backcolor) fill",
+        "\tdie% = ExtFloodfill%(Form1.hDC,  712 / UntToPxl!(Form1),  532 / UntToPxl!(Form1), "
+        "GetSysColor&(8), 0) 'Look-for-border (backcolor) fill",
         call + "&H80000005) 'ReDraw Rect. using Form BackColor",
         "\tForm1.DrawStyle = 1 'Dash",
         call + "&H80000008) 'Finally Draw Rect. using desired Border",
@@ -359,8 +436,8 @@ TEST(ShapeCode, DrawModeOfARoundedFigureIsOnlyCommentedIn) {
     std::string figure;
     std::string geometry;
   } cases[] = {
-      {"Shape = 4  'Rounded Rectangle", "Rectangle", " 1005,  405,  675,  1275"},
-      {"Shape = 5  'Rounded Square", "Square", " 405,  405,  675,  975"},
+      {"Shape = 4  'Rounded Rectangle", "Rectangle", " 1035,  435,  750,  1305"},
+      {"Shape = 5  'Rounded Square", "Square", " 435,  435,  750,  1005"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shape);
@@ -395,16 +472,23 @@ TEST(ShapeCode, DrawModeOfARoundedFigureIsOnlyCommentedIn) {
   }
 }
 
-TEST(ShapeCode, BlockEndingBeforeWidthDrawsNothing) {
+TEST(ShapeCode, CoordinatesTheBlockLeavesOutAreZero) {
+  // A form file leaves out a property at its default: this shape lies at 0, 0 and is 0 wide.
   ConversionFixture f;
   f.PickForm(Form(
       {}, Block("Shape Shape1", {"BorderStyle = 2  'Dash", "BorderWidth = 2", "Height = 600"})));
   f.Convert({"Shape Shape1"});
-  EXPECT_EQ(f.app.conversion.generatedCode, PaintRoutine("Form1", CodeText({
-                                                                      "",
-                                                                      "'This code replaces Shape1",
-                                                                      "\tForm1.DrawWidth = 2",
-                                                                  })));
+  EXPECT_EQ(f.app.conversion.generatedCode,
+            PaintRoutine("Form1", CodeText({
+                                      "",
+                                      "'This code replaces Shape1",
+                                      "\tForm1.DrawWidth = 2",
+                                      "\tForm1.DrawStyle = 1 'Dash",
+                                      "\tForm1.Line(0, 0)-( 0,  600), &H80000008, B",
+                                      "\t'Reset Form properties to previous values...",
+                                      "\tForm1.DrawStyle = 0 '-Solid",
+                                      "\tForm1.DrawWidth = 1",
+                                  })));
 }
 
 }  // namespace

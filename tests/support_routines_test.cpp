@@ -175,6 +175,8 @@ const std::string kApiModule = FileText({
     R"(Declare Function DeleteObject% Lib "GDI" (ByVal hObject%))",
     R"(Declare Function ExtFloodfill% Lib "GDI" (ByVal hDC%, ByVal X%, ByVal Y%, )"
     R"(ByVal crColor As Long, ByVal wFillType%))",
+    // The RGB value of a system colour, for the colours the API functions take.
+    R"(Declare Function GetSysColor& Lib "User" (ByVal nIndex%))",
 });
 
 TEST(WriteApiDeclarationsModule, ReplacesAnExistingFileWithTheModuleAtTheTrimmedPath) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 
@@ -28,7 +29,7 @@
 #include "ui/image_button.h"
 #include "ui/mpick_frm.h"
 #include "ui/picking_windows.h"
-#include "ui/preview_panel.h"
+#include "ui/preview_form.h"
 #include "ui/window_helpers.h"
 
 namespace quorva {
@@ -139,28 +140,24 @@ class TrimMainStepsTest : public QObject {
     QVERIFY(!w.InAdviceView());
     QVERIFY(w.Parts().Get("VScroll1")->isVisible());
 
-    // The Preview view: the three pictures over the display area, its own check mark; the
-    // label's code draws what the label drew, so the sheet is there and no failure is shown.
+    // View > Preview opens the preview in a window of its own; the main window keeps its code
+    // view. The label's code draws what the label drew: no failure, one control in the list.
     QVERIFY(Enabled(w, "menuPreview"));
+    QVERIFY(w.Preview() == nullptr);
     w.Action("menuPreview")->trigger();
-    QVERIFY(w.Preview()->isVisible());
-    QVERIFY(w.Action("menuPreview")->isChecked());
-    QVERIFY(!w.Action("menuCode")->isChecked());
-    QVERIFY(!w.Action("menuAdvice")->isChecked());
-    QVERIFY(!w.Parts().Get("VScroll1")->isVisible());
-    QVERIFY2(w.Preview()->Failure().isEmpty(), qPrintable(w.Preview()->Failure()));
-    QVERIFY(!w.Preview()->Sheet().isNull());
-    QVERIFY(w.Preview()->Sheet().width() > w.Preview()->Sheet().height());
-    // The pictures keep their pixels: wider than the window, they scroll.
-    QCoreApplication::processEvents();
-    QCOMPARE(w.Preview()->widget()->width(), w.Preview()->Sheet().width() + 16);
-    QVERIFY(w.Preview()->horizontalScrollBar()->isVisible());
-    SaveScreenshot(w, "TrimMain-preview");
-    // Leaving it for the code hides it again and keeps the code where it was.
-    w.Action("menuCode")->trigger();
-    QVERIFY(!w.Preview()->isVisible());
-    QVERIFY(!w.Action("menuPreview")->isChecked());
+    QVERIFY(w.Preview() && w.Preview()->isVisible() && w.Preview()->isWindow());
+    QVERIFY(!w.Action("menuPreview")->isCheckable());
+    QVERIFY(w.Action("menuCode")->isChecked());
     QVERIFY(w.Parts().Get("VScroll1")->isVisible());
+    QVERIFY2(w.Preview()->Failure().isEmpty(), qPrintable(w.Preview()->Failure()));
+    QCOMPARE(w.Preview()->List()->rowCount(), 1);
+    // Opened again, it is the same window, prepared once.
+    w.Preview()->hide();
+    PreviewForm* first = w.Preview();
+    w.Action("menuPreview")->trigger();
+    QCOMPARE(w.Preview(), first);
+    QVERIFY(first->isVisible());
+    first->close();
 
     // Copy puts the whole code on the clipboard and asks about the rest (No is the answer).
     s.Script().QueueAnswer(Answer::No);

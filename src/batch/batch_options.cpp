@@ -9,7 +9,7 @@ std::string BatchUsage() {
          "                      [--list] [--save-code FILE] [--new-project [--until-done]]\n"
          "                      [--vb PATH] [--twips-per-pixel N] [--3d-labels]\n"
          "                      [--no-3d-rects] [--no-caption-rewrite] [--preview FILE.png]\n"
-         "                      [--quiet]\n"
+         "                      [--preview-report FILE.tsv] [--quiet]\n"
          "       quorva-convert --help | --version\n"
          "\n"
          "Converts the label, line and shape controls of a Visual Basic 3 form into Basic code\n"
@@ -32,6 +32,9 @@ std::string BatchUsage() {
          "  --no-caption-rewrite  leave code that uses the labels' captions as it is\n"
          "  --preview FILE.png    draw the controls, the generated code's picture and their\n"
          "                        difference into FILE.png; print the pixel difference\n"
+         "                        and the controls that differ most\n"
+         "  --preview-report FILE.tsv\n"
+         "                        write every control's pixel difference into FILE.tsv\n"
          "  --quiet               write nothing but errors (and the messages of a failed step)\n"
          "\n"
          "A FORM.FRM given alone is converted as if a project listed it alone.\n"
@@ -77,6 +80,8 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string>& args) {
       o.saveCode = value();
     } else if (arg == "--preview") {
       o.preview = value();
+    } else if (arg == "--preview-report") {
+      o.previewReport = value();
     } else if (arg == "--vb") {
       o.visualBasic = value();
     } else if (arg == "--twips-per-pixel") {
@@ -120,8 +125,10 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string>& args) {
     fail("--until-done needs --new-project: the controls left are converted on the new form");
   if (o.AllForms() && !o.list && !o.newProject)
     fail("--form all needs --new-project (or --list): its forms make one new project");
-  if (o.AllForms() && !o.list && (o.saveCode || o.preview))
-    fail(std::string(o.saveCode ? "--save-code" : "--preview") + " takes one form, not --form all");
+  if (o.AllForms() && !o.list && (o.saveCode || o.preview || o.previewReport)) {
+    fail(std::string(o.saveCode ? "--save-code" : o.preview ? "--preview" : "--preview-report") +
+         " takes one form, not --form all");
+  }
   return parsed;
 }
 

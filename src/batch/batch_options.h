@@ -8,20 +8,21 @@
 namespace quorva {
 
 struct BatchOptions {
-  std::string project;                     // PROJECT.MAK, or a FORM.FRM without a project
-  std::optional<std::string> form;         // --form ENTRY, as the project file lists it; "all"
-  std::optional<std::string> controls;     // --controls LIST; "all" or absent: every entry
-  bool list = false;                       // --list
-  std::optional<std::string> saveCode;     // --save-code FILE
-  bool newProject = false;                 // --new-project
-  bool untilDone = false;                  // --until-done
-  bool quiet = false;                      // --quiet
-  std::optional<std::string> visualBasic;  // --vb PATH
-  float twipsPerPixel = 15;                // --twips-per-pixel N
-  bool threeDLabels = false;               // --3d-labels
-  bool noThreeDRects = false;              // --no-3d-rects
-  bool noCaptionRewrite = false;           // --no-caption-rewrite
-  std::optional<std::string> preview;      // --preview FILE.png
+  std::string project;                       // PROJECT.MAK, or a FORM.FRM without a project
+  std::optional<std::string> form;           // --form ENTRY, as the project file lists it; "all"
+  std::optional<std::string> controls;       // --controls LIST; "all" or absent: every entry
+  bool list = false;                         // --list
+  std::optional<std::string> saveCode;       // --save-code FILE
+  bool newProject = false;                   // --new-project
+  bool untilDone = false;                    // --until-done
+  bool quiet = false;                        // --quiet
+  std::optional<std::string> visualBasic;    // --vb PATH
+  float twipsPerPixel = 15;                  // --twips-per-pixel N
+  bool threeDLabels = false;                 // --3d-labels
+  bool noThreeDRects = false;                // --no-3d-rects
+  bool noCaptionRewrite = false;             // --no-caption-rewrite
+  std::optional<std::string> preview;        // --preview FILE.png
+  std::optional<std::string> previewReport;  // --preview-report FILE.tsv
   bool help = false;
   bool version = false;
 

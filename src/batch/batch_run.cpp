@@ -215,12 +215,17 @@ class BatchSteps {
     if (!options_.list && !options_.saveCode && !options_.newProject) {
       out_ << WithNewlines(app_.conversion.generatedCode);
     }
-    if (options_.preview && !options_.newProject &&
-        !previewqt::WriteConversionPreview(app_, *options_.preview, err_))
+    if (WantsPreview() && !options_.newProject &&
+        !previewqt::WriteConversionPreview(app_, PreviewTargets(), err_))
       return false;
     // Asked for, the new project ends the program once made; reaching here, it stopped early
     // (its message said why).
     return codeSaved_.value_or(true) && !options_.newProject;
+  }
+
+  bool WantsPreview() const { return options_.preview || options_.previewReport; }
+  previewqt::PreviewFiles PreviewTargets() const {
+    return {options_.preview, options_.previewReport};
   }
 
   // The new form and project, after the code is saved when the command line asks for both:
@@ -262,6 +267,12 @@ class BatchSteps {
       throw UsageError{"--preview would write over " +
                        std::filesystem::absolute(*options_.preview).string() +
                        ", which is not a PNG picture"};
+    }
+    if (options_.previewReport &&
+        !previewqt::IsReplaceablePreviewReport(*options_.previewReport)) {
+      throw UsageError{"--preview-report would write over " +
+                       std::filesystem::absolute(*options_.previewReport).string() +
+                       ", which is not a report of the preview"};
     }
   }
 
@@ -417,8 +428,8 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   }
   BatchSteps steps(app, options, dialogs, out, err);
   app.createNewFormAndProject = [&steps](Application& a) { return steps.CreateNewProject(a); };
-  if (options.preview && options.newProject)
-    previewqt::PreviewBeforeNewProject(app, *options.preview, err);
+  if ((options.preview || options.previewReport) && options.newProject)
+    previewqt::PreviewBeforeNewProject(app, {options.preview, options.previewReport}, err);
 
   try {
     const bool done = steps.Run();

@@ -5,6 +5,7 @@
 #include "basic/number_text.h"
 #include "basic/text.h"
 #include "basic/val.h"
+#include "codegen/local_names.h"
 #include "codegen/statement_text.h"
 #include "conversion/routine_names.h"
 #include "formfile/form_open.h"
@@ -54,7 +55,8 @@ bool CanNameAFunction(std::string_view line) {
 
 // Appends the function to the captions file, creating the file for the first function. Only
 // the pieces of text that end at a line break become lines, each without its CR bytes.
-void AppendToCaptionsFile(Application& app, const std::string& text) {
+void AppendToCaptionsFile(Application& app, const std::string& function) {
+  const std::string text = WithLocalNames(function, app.conversion.localNames);
   const std::string& path = app.conversion.captionsFile;
   std::optional<Lines>& written = app.conversion.captionsFileFunctionLines;
   const WriteMode mode =
@@ -138,9 +140,10 @@ void WriteCaptionFunction(Application& app, const std::string& name, const DrawT
   AddEmptyLine(text);
   if (calcRect) {
     AddStatement(text, 1, "OldLeft! = " + r + ".left * PrevUnitsToPixels! 'store current size");
-    AddStatement(text, 1, "OldTop! = " + r + ".top * PrevUnitsToPixels!");
+    const std::string down = label.downUnit == 1 ? "" : " /" + NumberText(label.downUnit);
+    AddStatement(text, 1, "OldTop! = " + r + ".top * PrevUnitsToPixels!" + down);
     AddStatement(text, 1, "OldRight! = " + r + ".right * PrevUnitsToPixels!");
-    AddStatement(text, 1, "OldBottom! = " + r + ".bottom * PrevUnitsToPixels!");
+    AddStatement(text, 1, "OldBottom! = " + r + ".bottom * PrevUnitsToPixels!" + down);
     AddEmptyLine(text);
   }
   AddStatement(text, 0, "End Function");

@@ -13,6 +13,9 @@ struct DrawTextCaption {
   std::string autoSizeFlag;  // "DT_CALCRECT" or empty
   std::string headText;      // pixel-scale block, font statements, RECT set-up
   std::string bodyText;      // colours, caption text, erasing, drawing, restoring
+  // How many units across one unit down spans (DownUnitInAcrossUnits): the rectangle's
+  // factor measures across, so its vertical pixels give down units divided by it.
+  double downUnit = 1;
 };
 
 struct PrintCaption {

@@ -39,11 +39,11 @@ DrawingSurface OpenDrawingSurface(Application& app, const std::string& name) {
 }
 
 std::string InSurfaceUnits(const Application& app, const DrawingSurface& surface,
-                           const std::string& twips) {
+                           const std::string& twips, Axis axis) {
   const std::string& mode = surface.properties->scaleMode;
   if (Left(mode, 1) == "1")
     return twips;
-  return ConvertTwipsToScale(twips, mode, app.twipsPerPixel);
+  return ConvertTwipsToScale(twips, mode, app.twipsPerPixel, axis);
 }
 
 std::string SetProperty(const DrawingSurface& surface, std::string_view word,

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "codegen/property_values.h"
 #include "conversion/application.h"
 #include "formfile/surface_properties.h"
 
@@ -47,7 +48,7 @@ DrawingSurface OpenDrawingSurface(Application& app, const std::string& name);
 
 // A coordinate or size in twips expressed in the surface's units (unchanged for twips).
 std::string InSurfaceUnits(const Application& app, const DrawingSurface& surface,
-                           const std::string& twips);
+                           const std::string& twips, Axis axis);
 
 // S & word & " = " & value: the statement that sets one surface property.
 std::string SetProperty(const DrawingSurface& surface, std::string_view word,

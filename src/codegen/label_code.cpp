@@ -5,6 +5,7 @@
 #include "basic/number_text.h"
 #include "basic/text.h"
 #include "basic/val.h"
+#include "codegen/caption_fit.h"
 #include "codegen/caption_functions.h"
 #include "codegen/label_finish.h"
 #include "codegen/label_settings.h"
@@ -67,10 +68,11 @@ void Warn(Application& app, const LabelSettings& label, std::string_view words,
                                std::string(LB) + "This property will not convert to code.");
 }
 
-std::string Coordinate(const std::string& value, const SurfaceProperties& surface, float tpp) {
+std::string Coordinate(const std::string& value, const SurfaceProperties& surface, float tpp,
+                       Axis axis) {
   if (Left(surface.scaleMode, 1) == "1")
     return value;
-  return ConvertTwipsToScale(value, surface.scaleMode, tpp);
+  return ConvertTwipsToScale(value, surface.scaleMode, tpp, axis);
 }
 
 // Reads one property line into the label's settings and buffers.
@@ -120,6 +122,7 @@ void ReadProperty(Application& app, LabelSettings& label, const LabelSurface& su
     label.dataSource = Trim(StripQuotes(value));
     label.dataBound = !label.dataField.empty() && !label.dataSource.empty();
   } else if (key == "FONTNAME") {
+    label.fontName = value;
     if (UCase(sp.fontName) != UCase(value)) {
       AddLineAsIs(texts.paint, 1, s + "FontName = " + value);
       AddLineAsIs(texts.head, 1, s + "FontName = " + value);
@@ -127,6 +130,7 @@ void ReadProperty(Application& app, LabelSettings& label, const LabelSurface& su
     }
     label.Seen(LabelProperty::FontName) = true;
   } else if (key == "FONTSIZE") {
+    label.fontSize = StripQuotes(value);
     if (Val(sp.fontSize) != Val(StripQuotes(value))) {
       AddLineAsIs(texts.paint, 1, s + "FontSize = " + value);
       AddLineAsIs(texts.head, 1, s + "FontSize = " + value);
@@ -141,13 +145,14 @@ void ReadProperty(Application& app, LabelSettings& label, const LabelSurface& su
     }
     label.Seen(LabelProperty::ForeColor) = true;
   } else if (key == "HEIGHT") {
-    label.height = Coordinate(value, sp, app.twipsPerPixel);
+    label.height = Coordinate(value, sp, app.twipsPerPixel, Axis::Down);
   } else if (key == "LEFT") {
-    label.left = Coordinate(value, sp, app.twipsPerPixel);
+    label.left = Coordinate(value, sp, app.twipsPerPixel, Axis::Across);
   } else if (key == "TOP") {
-    label.top = Coordinate(value, sp, app.twipsPerPixel);
+    label.top = Coordinate(value, sp, app.twipsPerPixel, Axis::Down);
   } else if (key == "WIDTH") {
-    label.width = Coordinate(value, sp, app.twipsPerPixel);
+    label.widthTwips = value;
+    label.width = Coordinate(value, sp, app.twipsPerPixel, Axis::Across);
   } else if (key == "TAG") {
     label.tag = StripQuotes(value);
     if (Contains(UCase(label.tag), "AUTOSIZE"))
@@ -190,9 +195,23 @@ void AddDefaultFont(LabelSettings& label, const LabelSurface& surface, LabelText
   add(LabelProperty::FontUnderline, flagValue(sp.fontUnderline) != 0, "FontUnderLine = 0 'False");
 }
 
+// Visual Basic wraps a fixed-size label's caption at its words within its width, whatever
+// WordWrap says: a caption that may not fit on one line is drawn with DrawText, broken at
+// words as the label breaks it.
+void WrapLongCaption(LabelSettings& label, float twipsPerPixel) {
+  if (label.wrapFlag != "DT_SINGLELINE" || !label.autoSizeFlag.empty())
+    return;
+  const double border = label.borderStyle != 0 ? 2.0 * twipsPerPixel : 0.0;
+  if (CaptionMayNotFit(label.caption, StripQuotes(label.fontName), Val(label.fontSize),
+                       Val(label.widthTwips) - border))
+    label.wrapFlag = "DT_WORDBREAK";
+}
+
+// The Print style prints the caption as it is: a caption with an access key ("&") that the
+// label underlines takes DrawText, which draws it as the label does.
 bool IsPrintStyle(const LabelSettings& label) {
   return label.wrapFlag == "DT_SINGLELINE" && label.autoSizeFlag.empty() &&
-         !Contains(UCase(label.tag), "API");
+         !Contains(UCase(label.tag), "API") && !Contains(label.caption, "&");
 }
 
 // The DrawText-style statements from the RECT on (steps of the label after its names).
@@ -207,6 +226,11 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
   const std::string right = NumberText(Val(label.left) + Val(label.width));
   const std::string bottom = NumberText(Val(label.top) + Val(label.height));
   const bool autoSize = !label.autoSizeFlag.empty();
+  // The pixel factor measures across: the rectangle's top and bottom are given in units across.
+  const double down = DownUnitInAcrossUnits(sp.scaleMode);
+  const std::string rectTop = down == 1 ? label.top : NumberText(Val(label.top) * down);
+  const std::string rectBottom =
+      down == 1 ? bottom : NumberText((Val(label.top) + Val(label.height)) * down);
 
   // The rectangle in pixels.
   AddEmptyLine(paint);
@@ -216,9 +240,9 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
   AddStatement(head, 1, "Dim " + r + " As RECT");
   for (std::string* text : {&paint, &head}) {
     AddStatement(*text, 1, r + ".left = " + label.left + " / PrevUnitsToPixels!");
-    AddStatement(*text, 1, r + ".top = " + label.top + " / PrevUnitsToPixels!");
+    AddStatement(*text, 1, r + ".top = " + rectTop + " / PrevUnitsToPixels!");
     AddStatement(*text, 1, r + ".right = " + right + " / PrevUnitsToPixels!");
-    AddStatement(*text, 1, r + ".bottom = " + bottom + " / PrevUnitsToPixels!");
+    AddStatement(*text, 1, r + ".bottom = " + rectBottom + " / PrevUnitsToPixels!");
     AddEmptyLine(*text);
   }
 
@@ -230,15 +254,29 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
   AddLineAsIs(body, 1, "Temp$ = Trim$(Temp$)");
   AddLineAsIs(body, 1, "LenTemp% = Len(Temp$)");
 
+  // A bordered label keeps its caption inside its border: the caption's rectangle is the
+  // label's less one pixel on each side, the border's the label's.
+  const bool border = label.borderStyle != 0;
+  const std::string inside = r + ".left = " + r + ".left + 1: " + r + ".top = " + r +
+                             ".top + 1: " + r + ".right = " + r + ".right - 1: " + r +
+                             ".bottom = " + r + ".bottom - 1 'the caption lies inside the border";
+  const std::string around = r + ".left = " + r + ".left - 1: " + r + ".top = " + r +
+                             ".top - 1: " + r + ".right = " + r + ".right + 1: " + r +
+                             ".bottom = " + r + ".bottom + 1 'the border lies around the caption";
+
   // A self-sizing label is measured first.
   if (autoSize) {
     for (std::string* text : {&paint, &body}) {
       AddEmptyLine(*text);
       AddLineAsIs(*text, 1,
                   "'Because AUTOSIZE was TRUE for this label, DRAWTEXT will be called twice.");
+      if (border)
+        AddStatement(*text, 1, inside);
       AddStatement(*text, 1,
                    "di% = DrawText%(" + s + "hDC, Temp$, LenTemp%, " + r + ", " + label.alignFlag +
                        " Or " + label.autoSizeFlag + " Or " + label.wrapFlag + ")");
+      if (border)
+        AddStatement(*text, 1, around);
     }
   }
 
@@ -261,8 +299,8 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
   // Background.
   if (label.backStyle != 0 && label.backColor.size() > 2) {
     label.brushUsed = true;
-    const std::string brush =
-        "hndBrush% = CreateSolidBrush%(" + label.backColor + ") 'get the correct brushcolor";
+    const std::string brush = "hndBrush% = CreateSolidBrush%(" + ApiColour(label.backColor) +
+                              ") 'get the correct brushcolor";
     AddStatement(paint, 1, brush);
     AddStatement(head, 1, brush);
     if (Val(sp.fontTransparent) != -1) {
@@ -284,7 +322,8 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
           *text, 1,
           "If hndBrush% <> 0 Then di% = DeleteObject%(hndBrush%) 'delete brush if it exists");
       AddStatement(*text, 1,
-                   "hndBrush% = CreateSolidBrush%(&H80000008) 'use black for label border");
+                   "hndBrush% = CreateSolidBrush%(" + ApiColour("&H80000008") +
+                       ") 'use black for label border");
     }
     if (Val(sp.fillStyle) != 1) {
       AddStatement(paint, 1, s + "FillStyle = 1 'set transparent before box");
@@ -295,6 +334,8 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
         "di% = FrameRect%(" + s + "hDC, " + r + ", hndBrush%) 'draw line around label";
     AddStatement(paint, 1, frame);
     AddStatement(body, 1, frame);
+    AddStatement(paint, 1, inside);
+    AddStatement(body, 1, inside);
   }
 
   // The caption itself.
@@ -378,6 +419,11 @@ void PlacePaintText(Application& app, const LabelSettings& label, const LabelSur
 
 void FinishLabel(Application& app, LabelSettings& label, const LabelSurface& surface,
                  LabelTexts& texts, std::size_t paintMark, std::size_t headMark) {
+  // A form file leaves out a coordinate at its default, 0.
+  for (std::string* coordinate : {&label.left, &label.top, &label.width, &label.height}) {
+    if (coordinate->empty())
+      *coordinate = Coordinate("0", *surface.properties, app.twipsPerPixel, Axis::Across);
+  }
   AddFrame(app, label, surface);
   if (label.caption.empty())
     label.caption = "\"\"";
@@ -400,6 +446,7 @@ void FinishLabel(Application& app, LabelSettings& label, const LabelSurface& sur
     label.backColor = "&H80000005";
   }
 
+  WrapLongCaption(label, app.twipsPerPixel);
   if (IsPrintStyle(label)) {
     EmitPrintStyleLabel(app, label, surface, paintFontText, captionFontText);
     return;
@@ -409,10 +456,12 @@ void FinishLabel(Application& app, LabelSettings& label, const LabelSurface& sur
   const bool declareRect = !app.conversion.declaredRectNames.contains(names.rectName);
   AddDrawTextStatements(label, surface, names.rectName, declareRect, texts);
   PlacePaintText(app, label, surface, names.rectName, texts);
+  app.conversion.labelStyles[label.name] = "DrawText";
   const std::string function = NameCaptionFunction(app, names);
   WriteCaptionFunction(
       app, function,
-      DrawTextCaption{names.rectName, label.caption, label.autoSizeFlag, texts.head, texts.body});
+      DrawTextCaption{names.rectName, label.caption, label.autoSizeFlag, texts.head, texts.body,
+                      DownUnitInAcrossUnits(surface.properties->scaleMode)});
   AddRepositionCode(app, label, function);
 }
 

@@ -36,7 +36,10 @@ struct LabelSettings {
   std::string dataField;
   std::string dataSource;
   bool dataBound = false;
-  std::string left, top, width, height;  // in the surface's units
+  std::string left, top, width, height;        // in the surface's units
+  std::string widthTwips;                      // as the Width line gives it
+  std::string fontName = "\"MS Sans Serif\"";  // the label's own font, as its lines give it
+  std::string fontSize = "8.25";
   std::string tag;
   bool seen[static_cast<int>(LabelProperty::Count)] = {};
   bool changed[static_cast<int>(LabelProperty::Count)] = {};

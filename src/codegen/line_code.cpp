@@ -46,13 +46,13 @@ bool ReadProperty(Application& app, const DrawingSurface& surface, LineSettings&
     }
     Flag(line.seen, PenProperty::DrawMode) = true;
   } else if (key == "X1") {
-    line.x1 = InSurfaceUnits(app, surface, value);
+    line.x1 = InSurfaceUnits(app, surface, value, Axis::Across);
   } else if (key == "X2") {
-    line.x2 = InSurfaceUnits(app, surface, value);
+    line.x2 = InSurfaceUnits(app, surface, value, Axis::Across);
   } else if (key == "Y1") {
-    line.y1 = InSurfaceUnits(app, surface, value);
+    line.y1 = InSurfaceUnits(app, surface, value, Axis::Down);
   } else if (key == "Y2") {
-    line.y2 = InSurfaceUnits(app, surface, value);
+    line.y2 = InSurfaceUnits(app, surface, value, Axis::Down);
     return true;
   }
   return false;
@@ -78,6 +78,11 @@ void AddDefaultPen(std::string& code, const DrawingSurface& surface, LineSetting
 
 void DrawLine(Application& app, const DrawingSurface& surface, LineSettings& line) {
   std::string& code = app.conversion.generatedCode;
+  // A form file leaves out a coordinate at its default, 0.
+  for (std::string* coordinate : {&line.x1, &line.y1, &line.x2, &line.y2}) {
+    if (coordinate->empty())
+      *coordinate = InSurfaceUnits(app, surface, "0", Axis::Across);
+  }
   AddDefaultPen(code, surface, line);
   const std::string colour = line.borderColor.size() > 2 ? line.borderColor : "&H80000008&";
   AddStatement(code, 1,
@@ -96,9 +101,8 @@ void GenerateLineCode(Application& app, const std::string& entry, LineReader& fo
   std::string text;
   while (form.ReadLine(text)) {
     const PropertyLine property = SplitPropertyLine(text);
-    if (property.key == "END")
-      return;
-    if (ReadProperty(app, surface, line, property)) {
+    // Y2 is a Line's last property; a block without it ends with Y2 at its default.
+    if (property.key == "END" || ReadProperty(app, surface, line, property)) {
       DrawLine(app, surface, line);
       return;
     }

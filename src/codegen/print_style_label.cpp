@@ -66,8 +66,12 @@ void EmitPrintStyleLabel(Application& app, LabelSettings& label, const LabelSurf
       makeTextOpaque();
     }
     addBoth(box + "), &H80000008&, B 'frame label rectangle with black");
-    leftMargin = topMargin =
-        static_cast<float>(Val(ConvertTwipsToScale("15", sp.scaleMode, app.twipsPerPixel)));
+    const auto margin = [&](Axis axis) {
+      return static_cast<float>(
+          Val(ConvertTwipsToScale("15", sp.scaleMode, app.twipsPerPixel, axis)));
+    };
+    leftMargin = margin(Axis::Across);
+    topMargin = margin(Axis::Down);
   }
   const std::string upperTag = UCase(Trim(label.tag));
   ReadTagMargin(upperTag, "LM", leftMargin);
@@ -109,6 +113,7 @@ void EmitPrintStyleLabel(Application& app, LabelSettings& label, const LabelSurf
 
   if (!label.dataBound)
     app.conversion.generatedCode += paint;
+  app.conversion.labelStyles[label.name] = "Print";
   const std::string function = NameCaptionFunction(app, names);
   WriteCaptionFunction(
       app, function,

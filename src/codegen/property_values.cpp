@@ -1,5 +1,7 @@
 #include "codegen/property_values.h"
 
+#include <cstdint>
+
 #include "basic/number_text.h"
 #include "basic/text.h"
 #include "basic/val.h"
@@ -7,7 +9,7 @@
 namespace quorva {
 
 std::string ConvertTwipsToScale(std::string_view valueText, std::string_view scaleModeText,
-                                float twipsPerPixel) {
+                                float twipsPerPixel, Axis axis) {
   const double mode = Val(scaleModeText);
   const float twips = static_cast<float>(Val(valueText));
   // Points, pixels, characters and inches are Single quotients; millimetres and
@@ -17,7 +19,7 @@ std::string ConvertTwipsToScale(std::string_view valueText, std::string_view sca
   if (mode == 3)
     return NumberText(twips / twipsPerPixel, Digits::Single);
   if (mode == 4)
-    return NumberText(twips / 120.0f, Digits::Single);
+    return NumberText(twips / (axis == Axis::Down ? 240.0f : 120.0f), Digits::Single);
   if (mode == 5)
     return NumberText(twips / 1440.0f, Digits::Single);
   if (mode == 6)
@@ -49,6 +51,17 @@ std::string BorderStyleToDrawStyle(std::string_view borderStyleText) {
     default:
       return {};
   }
+}
+
+double DownUnitInAcrossUnits(std::string_view scaleModeText) {
+  return Val(scaleModeText) == 4 ? 2.0 : 1.0;
+}
+
+std::string ApiColour(std::string_view colourText) {
+  const auto bits = static_cast<std::uint32_t>(static_cast<std::int64_t>(Val(colourText)));
+  if ((bits & 0x80000000u) == 0)
+    return std::string(colourText);
+  return "GetSysColor&(" + std::to_string(bits & 0xFFu) + ")";
 }
 
 bool SameFirstCharacter(std::string_view a, std::string_view b) {

@@ -25,21 +25,26 @@ void ComputeGeometry(ShapeDrawing& d) {
   ShapeSettings& shape = d.shape;
   RoundedGeometry& g = shape.geometry;
   if (shape.Kind() == '5') {
-    MakeSquare(shape);
+    MakeSquare(shape, d.surface);
     g.cornerRadius = NumberText(Val(shape.height) / 8);
   } else {
     const double height = Val(shape.height);
     const double width = Val(shape.width);
     g.cornerRadius = NumberText((height < width ? height : width) / 8);
   }
-  // The routine's outline lies 45 twips inside the box.
-  const double edge = Val(
-      ConvertTwipsToScale(NumberText(45), d.surface.properties->scaleMode, d.app.twipsPerPixel));
+  // The routine's outline runs through the box's outermost pixels, as a Shape control's does:
+  // its right and bottom sides one pixel inside the box's far edges, its top at the box's.
+  const auto pixel = [&](Axis axis) {
+    return Val(ConvertTwipsToScale(NumberText(d.app.twipsPerPixel, Digits::Single),
+                                   d.surface.properties->scaleMode, d.app.twipsPerPixel, axis));
+  };
+  const double across = pixel(Axis::Across);
+  const double down = pixel(Axis::Down);
   const double radius = Val(g.cornerRadius);
-  g.innerWidth = NumberText(Val(shape.width) - 2 * radius - edge);
-  shape.height = NumberText(Val(shape.height) - 2 * radius - edge);
-  g.startY = NumberText(Val(shape.top) + Val(shape.height) + radius - edge);
-  g.startX = NumberText(Val(shape.left) + Val(shape.width) - edge);
+  g.innerWidth = NumberText(Val(shape.width) - 2 * radius - across);
+  shape.height = NumberText(Val(shape.height) - 2 * radius - down);
+  g.startY = NumberText(Val(shape.top) + Val(shape.height) + radius);
+  g.startX = NumberText(Val(shape.left) + Val(shape.width) - across);
   g.fillX = NumberText(std::floor(Val(g.startX) - Val(g.innerWidth) / 2 - radius));
   g.fillY = NumberText(std::floor(Val(g.startY) - Val(shape.height) / 2));
 }
@@ -101,10 +106,13 @@ void AddFirstCall(ShapeDrawing& d) {
 void AddFloodFill(ShapeDrawing& d, const std::string& colour, int mode, std::string_view comment) {
   const RoundedGeometry& g = d.shape.geometry;
   const std::string units = d.surface.unitsFunction + d.surface.object + ")";
+  // The units function measures across: the point's y is given in units across.
+  const double down = DownUnitInAcrossUnits(d.surface.properties->scaleMode);
+  const std::string fillY = down == 1 ? g.fillY : NumberText(Val(g.fillY) * down);
   AddStatement(d.code(), 1,
                "die% = ExtFloodfill%(" + d.surface.qualifier + "hDC, " + g.fillX + " / " + units +
-                   ", " + g.fillY + " / " + units + ", " + colour + ", " + std::to_string(mode) +
-                   ") " + std::string(comment));
+                   ", " + fillY + " / " + units + ", " + ApiColour(colour) + ", " +
+                   std::to_string(mode) + ") " + std::string(comment));
   (d.surface.inPictureBox ? d.app.conversion.needUntToPxlPic : d.app.conversion.needUntToPxl) =
       true;
 }
@@ -116,8 +124,9 @@ bool HasBackColour(const ShapeDrawing& d) {
          Left(shape.backStyle, 1) != "0";
 }
 
+// A pattern of any colour, black included: the surface's fill colour can be the shape's.
 bool HasFillPattern(const ShapeDrawing& d) {
-  return !SameNumber(d.shape.fillColor, "&H00000000") && Val(d.shape.fillStyle) != 1;
+  return Val(d.shape.fillStyle) != 1;
 }
 
 // Draws the figure solid, ready for a flood fill.
@@ -185,14 +194,17 @@ void AddRoundedBackFill(ShapeDrawing& d) {
 
 void AddRoundedOutline(ShapeDrawing& d) {
   ShapeSettings& shape = d.shape;
+  // The routine draws an outline only: a pattern that is the surface's own fill (nothing
+  // changed for it) needs the flood fill too.
+  const bool fills = shape.FillChanged() || HasFillPattern(d);
   if (shape.backFillDone) {
-    if (shape.FillChanged())
+    if (fills)
       AddFloodFill(d, shape.backColor, 1, "'FloodFill shape with FillStyle/Color");
     return;
   }
   StartFigure(d, true, kFloodFillUpper);
   AddFirstCall(d);
-  if (!shape.FillChanged())
+  if (!fills)
     return;
   std::string_view comment = "'Do a look-for-border floodfill";
   if (d.surface.inPictureBox) {

@@ -20,7 +20,7 @@ bool ReadProperty(ShapeDrawing& d, const PropertyLine& property) {
   const SurfaceProperties& sp = *d.surface.properties;
   const std::string& key = property.key;
   const std::string& value = property.value;
-  const auto converted = [&] { return InSurfaceUnits(d.app, d.surface, value); };
+  const auto converted = [&](Axis axis) { return InSurfaceUnits(d.app, d.surface, value, axis); };
   if (key == "BACKCOLOR") {
     shape.backColor = value;
   } else if (key == "BACKSTYLE") {
@@ -53,13 +53,13 @@ bool ReadProperty(ShapeDrawing& d, const PropertyLine& property) {
     }
     shape.Seen(PenProperty::DrawMode) = true;
   } else if (key == "HEIGHT") {
-    shape.height = converted();
+    shape.height = converted(Axis::Down);
   } else if (key == "LEFT") {
-    shape.left = converted();
+    shape.left = converted(Axis::Across);
   } else if (key == "TOP") {
-    shape.top = converted();
+    shape.top = converted(Axis::Down);
   } else if (key == "WIDTH") {
-    shape.width = converted();
+    shape.width = converted(Axis::Across);
     return true;
   } else if (key == "SHAPE") {
     shape.shapeKind = value;
@@ -78,7 +78,7 @@ void AddFrame(ShapeDrawing& d) {
     return;
   // A square's frame goes around the square that is drawn, not around the control's box.
   if (shape.Kind() == '1')
-    MakeSquare(shape);
+    MakeSquare(shape, d.surface);
   const bool recessed = upperTag.find("3D+") == std::string::npos;
   const SurfaceProperties& sp = *d.surface.properties;
   if (AddThreeDFrame(d.app, d.app.conversion.formPrefix + d.surface.container, shape.name,
@@ -100,9 +100,12 @@ void ApplyDefaults(ShapeDrawing& d) {
     shape.backColor = "&H80000005";
   if (shape.backStyle.empty())
     shape.backStyle = "0";
-  if (shape.fillColor.empty() && !SameNumber(sp.fillColor, "&H00000000")) {
+  if (shape.fillColor.empty()) {
+    // Black is the shape's default; the surface needs it set only when it has another.
+    const bool surfaceBlack = SameNumber(sp.fillColor, "&H00000000");
     shape.fillColor = "&H00000000";
-    SetFill(d, PenProperty::FillColor, "FillColor", shape.fillColor);
+    if (!surfaceBlack)
+      SetFill(d, PenProperty::FillColor, "FillColor", shape.fillColor);
   }
   if (shape.fillStyle.empty()) {
     // Transparent is the shape's default; the surface needs it set only when it has another.
@@ -156,25 +159,36 @@ void AddBackFill(ShapeDrawing& d) {
     AddPlainFigure(d.code(), d.surface, shape);
 }
 
-// Sets the fill pattern for the outline's drawing, or puts back the surface's fill where the
-// back fill changed it and the pattern needs no other colour.
+// Sets the fill pattern for the outline's drawing. Where the pattern's colour is the
+// surface's, the surface's fill colour is put back where the back fill changed it, and the
+// shape's own fill style is set wherever it differs from the surface's.
 void SetFillPattern(ShapeDrawing& d) {
   ShapeSettings& shape = d.shape;
   const SurfaceProperties& sp = *d.surface.properties;
   if (shape.fillColor.size() <= 2 || Left(shape.fillStyle, 1) == "1")
     return;
+  const bool ownStyle = !SameNumber(shape.fillStyle, sp.fillStyle);
   if (!SameNumber(shape.fillColor, sp.fillColor)) {
     SetFill(d, PenProperty::FillColor, "FillColor", shape.fillColor);
     SetFill(d, PenProperty::FillStyle, "FillStyle", shape.fillStyle);
   } else if (shape.FillChanged()) {
     AddStatement(d.code(), 1, ResetFillColor(d.surface));
-    AddStatement(d.code(), 1, SetProperty(d.surface, "FillStyle", sp.fillStyle));
+    AddStatement(d.code(), 1,
+                 SetProperty(d.surface, "FillStyle", ownStyle ? shape.fillStyle : sp.fillStyle));
     shape.Changed(PenProperty::FillColor) = false;
-    shape.Changed(PenProperty::FillStyle) = false;
+    shape.Changed(PenProperty::FillStyle) = ownStyle;
+  } else if (ownStyle) {
+    SetFill(d, PenProperty::FillStyle, "FillStyle", shape.fillStyle);
   }
 }
 
 void DrawShape(ShapeDrawing& d) {
+  // A form file leaves out a coordinate at its default, 0.
+  ShapeSettings& shape = d.shape;
+  for (std::string* coordinate : {&shape.left, &shape.top, &shape.width, &shape.height}) {
+    if (coordinate->empty())
+      *coordinate = InSurfaceUnits(d.app, d.surface, "0", Axis::Across);
+  }
   ApplyDefaults(d);
   if (NeedsDashedProcedure(d)) {
     AddDashedRoundedFigure(d);
@@ -200,9 +214,8 @@ void GenerateShapeCode(Application& app, const std::string& entry, LineReader& f
   std::string text;
   while (form.ReadLine(text)) {
     const PropertyLine property = SplitPropertyLine(text);
-    if (property.key == "END")
-      return;
-    if (ReadProperty(d, property)) {
+    // Width is a Shape's last property; a block without it ends with Width at its default.
+    if (property.key == "END" || ReadProperty(d, property)) {
       DrawShape(d);
       return;
     }

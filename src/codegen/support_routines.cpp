@@ -120,7 +120,7 @@ constexpr std::array<std::string_view, 13> kUntToPxlPic = {
     "End Function",
 };
 
-constexpr std::array<std::string_view, 38> kApiDeclarations = {
+constexpr std::array<std::string_view, 39> kApiDeclarations = {
     "Option Explicit",
     "",
     "' Type definitions",
@@ -161,6 +161,7 @@ constexpr std::array<std::string_view, 38> kApiDeclarations = {
     "Declare Function DeleteObject% Lib \"GDI\" (ByVal hObject%)",
     "Declare Function ExtFloodfill% Lib \"GDI\" (ByVal hDC%, ByVal X%, ByVal Y%, ByVal crColor As "
     "Long, ByVal wFillType%)",
+    "Declare Function GetSysColor& Lib \"User\" (ByVal nIndex%)",
 };
 
 std::span<const std::string_view> RoutineLines(SupportRoutine routine) {

@@ -138,9 +138,11 @@ bool AddThreeDFrame(Application& app, const std::string& surface, const std::str
     lines.push_back(Statement(r + "DrawWidth = 1"));
   if (scaledMargins) {
     const std::string tpp = Trim(NumberText(app.twipsPerPixel, Digits::Single));
-    const std::string margin = ConvertTwipsToScale(tpp, scaleMode, app.twipsPerPixel);
-    lines.push_back(Statement("XMrgn! = " + margin + " 'scalemode not twips"));
-    lines.push_back(Statement("YMrgn! = " + margin));
+    lines.push_back(Statement(
+        "XMrgn! = " + ConvertTwipsToScale(tpp, scaleMode, app.twipsPerPixel, Axis::Across) +
+        " 'scalemode not twips"));
+    lines.push_back(Statement("YMrgn! = " +
+                              ConvertTwipsToScale(tpp, scaleMode, app.twipsPerPixel, Axis::Down)));
   }
   lines.push_back(
       AsIs((recessed ? "'Recessed 3D Lines around " : "'Raised 3D Lines around ") + name));

@@ -83,6 +83,12 @@ struct ConversionState {
   std::set<std::string> declaredRectNames;       // RECT variables the paint routine declares
   // The caption function of each converted label (name without container), as written.
   std::map<std::string, std::string> captionFunctionNames;
+  // The paint routine's and caption functions' variables that need another name than their
+  // own, because the form has a control of that name (standard name to free name).
+  std::map<std::string, std::string> localNames;
+  // How each converted label is drawn, "Print" or "DrawText", by its name with its picture
+  // box (Picture1.Label1), for the preview's figures.
+  std::map<std::string, std::string> labelStyles;
 
   // The lines of the new project that still name a removed control ("FILE:LINE: text"),
   // found once the new project is made.

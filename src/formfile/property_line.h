@@ -10,8 +10,9 @@ namespace quorva {
 // has no "=". A trailing comment stays part of the value ("-1  'True").
 std::string ReadPropertyValue(std::string_view line);
 
-// The first nine characters of the trimmed line, upper-cased: the property name as the form
-// file pads or cuts it ("CAPTION  " for a Caption line).
+// The property name of a line, upper-cased and padded or cut to nine characters, as Visual
+// Basic's padding makes the first nine characters ("CAPTION  " for "Caption = x" as well as
+// for "Caption         =   x"); a line without "=" gives its first nine characters.
 std::string PropertyKey(std::string_view line);
 
 // The trimmed line, upper-cased.

@@ -1,11 +1,14 @@
 #include "pipeline/execute_conversion.h"
 
+#include <map>
+#include <set>
 #include <unordered_map>
 
 #include "basic/text.h"
 #include "basic/val.h"
 #include "codegen/label_code.h"
 #include "codegen/line_code.h"
+#include "codegen/local_names.h"
 #include "codegen/pixel_scale.h"
 #include "codegen/shape_code.h"
 #include "codegen/support_routines.h"
@@ -43,6 +46,7 @@ void ResetProducts(ConversionState& state) {
   state.pictureScaleCodeAdded = false;
   state.pixelFactor.reset();
   state.declaredRectNames.clear();
+  state.labelStyles.clear();
   state.captionsFileFunctionLines.reset();
 }
 
@@ -121,6 +125,29 @@ void ConvertControl(Application& app, ControlSources& sources, const std::string
   }
 }
 
+// The names, upper-cased, of the form and of the controls the new form keeps: every control
+// of its Begin lines but those chosen for conversion (a control array keeps its name while one
+// of its elements stays).
+std::set<std::string> NamesInUse(const ControlSource& form,
+                                 const std::vector<std::string>& chosen) {
+  std::map<std::string, std::size_t> converted;
+  for (const std::string& entry : chosen) {
+    std::string key = ControlKey(Trim(StripContainerQualifier(entry)));
+    if (const auto index = key.find('('); index != std::string::npos)
+      key.resize(index);
+    ++converted[Trim(key)];
+  }
+  std::set<std::string> names;
+  for (const auto& [key, lines] : form.beginLines) {
+    const auto blank = key.find(' ');
+    const auto found = converted.find(key);
+    const bool allConverted = found != converted.end() && found->second >= lines.size();
+    if (blank != std::string::npos && !allConverted)
+      names.insert(UCase(Trim(key.substr(blank + 1))));
+  }
+  return names;
+}
+
 void SplitDataControlList(ConversionState& state) {
   std::string name;
   for (char c : state.dataControlList) {
@@ -169,6 +196,7 @@ void WrapPaintRoutine(Application& app) {
       "'***** SET TO TRUE FOR OTHER REASONS, THEN CALL THIS PROCEDURE FROM" + lb +
       "'***** Form_Activate INSTEAD." + lb + lb + state.generatedCode;
   state.generatedCode += "End Sub" + lb;
+  state.generatedCode = WithLocalNames(std::move(state.generatedCode), state.localNames);
 
   const std::pair<bool, SupportRoutine> routines[] = {
       {state.needDrawRndedRect && !state.existing.hasDrawRndedRect, SupportRoutine::DrawRndedRect},
@@ -254,6 +282,8 @@ bool GenerateCode(Application& app, StringSpaceNotice notice) {
                                .substr(4);
 
   ControlSources sources;
+  state.localNames =
+      ChooseLocalNames(NamesInUse(OpenSource(app, sources, false), state.selectedControls));
   const std::size_t count = state.selectedControls.size();
   state.leftOverControls.clear();
   for (std::size_t i = 1; i <= count; ++i) {

@@ -4,6 +4,7 @@
 
 #include "basic/text.h"
 #include "basic/val.h"
+#include "codegen/caption_fit.h"
 #include "preview/draw_text.h"
 #include "preview/vb_colour.h"
 #include "preview/vb_drawing.h"
@@ -66,8 +67,13 @@ void DrawThreeDFrame(PixelCanvas& canvas, const PixelRect& figure, bool raised) 
   canvas.Line({l, b}, {r, b}, {second, 1, LineStyle::Solid}, RasterOp::CopyPen);
 }
 
-void DrawLabel(PixelCanvas& canvas, const SceneControl& control, const Scene& scene,
-               const ControlDrawingOptions& options) {
+// The rectangle one pixel larger on each side: where a 3D frame lies.
+PixelRect FrameRect(const PixelRect& figure) {
+  return {figure.left - 1, figure.top - 1, figure.right + 1, figure.bottom + 1};
+}
+
+PixelRect DrawLabel(PixelCanvas& canvas, const SceneControl& control, const Scene& scene,
+                    const ControlDrawingOptions& options) {
   const FormBlock& b = *control.block;
   const double tpp = scene.twipsPerPixel;
   std::string caption = CaptionText(Text(b, "CAPTION", ""));
@@ -115,11 +121,15 @@ void DrawLabel(PixelCanvas& canvas, const SceneControl& control, const Scene& sc
   PixelRect textRect{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset};
   DrawTextInRect(canvas, font, caption, textRect, format,
                  {VbColourText(Text(b, "FORECOLOR", "&H80000008")), std::nullopt});
-  if (options.threeDAllLabels || TagHas(b, "3D"))
+  PixelRect covered = Union(designed, rect);
+  if (HasThreeDFrame(control, options)) {
     DrawThreeDFrame(canvas, designed, TagHas(b, "3D+"));
+    covered = Union(covered, FrameRect(designed));
+  }
+  return covered;
 }
 
-void DrawLineControl(PixelCanvas& canvas, const SceneControl& control, double tpp) {
+PixelRect DrawLineControl(PixelCanvas& canvas, const SceneControl& control, double tpp) {
   const FormBlock& b = *control.block;
   const PixelPoint from{TwipsToPixels(Number(b, "X1", 0), tpp),
                         TwipsToPixels(Number(b, "Y1", 0), tpp)};
@@ -129,16 +139,21 @@ void DrawLineControl(PixelCanvas& canvas, const SceneControl& control, double tp
                         static_cast<int>(Number(b, "BORDERWIDTH", 1)),
                         BorderDrawStyle(static_cast<int>(Number(b, "BORDERSTYLE", 1))));
   canvas.Line(from, to, pen, VbDrawMode(static_cast<int>(Number(b, "DRAWMODE", 13))));
+  // Both end points, and the pen's width around them.
+  const int half = pen.width / 2;
+  return {std::min(from.x, to.x) - half, std::min(from.y, to.y) - half,
+          std::max(from.x, to.x) + pen.width - half, std::max(from.y, to.y) + pen.width - half};
 }
 
-void DrawShapeControl(PixelCanvas& canvas, const SceneControl& control, double tpp,
-                      const ControlDrawingOptions& options) {
+PixelRect DrawShapeControl(PixelCanvas& canvas, const SceneControl& control, double tpp,
+                           const ControlDrawingOptions& options) {
   const FormBlock& b = *control.block;
   const int kind = static_cast<int>(Number(b, "SHAPE", 0));
   double left = Number(b, "LEFT", 0);
   double top = Number(b, "TOP", 0);
   double width = Number(b, "WIDTH", 0);
   double height = Number(b, "HEIGHT", 0);
+  const PixelRect box = TwipsRect(left, top, width, height, tpp);
   if (kind == 1 || kind == 3 || kind == 5) {
     // Squares and circles are centred in the control's box.
     const double side = std::min(width, height);
@@ -166,40 +181,51 @@ void DrawShapeControl(PixelCanvas& canvas, const SceneControl& control, double t
                         static_cast<int>(Number(b, "BORDERWIDTH", 1)),
                         BorderDrawStyle(static_cast<int>(Number(b, "BORDERSTYLE", 1))));
   figure(pen, kNoBrush, op);
-  if ((kind == 0 || kind == 1) && (options.threeDAllRects || TagHas(b, "3D")))
+  if (HasThreeDFrame(control, options)) {
     DrawThreeDFrame(canvas, bounds, TagHas(b, "3D+"));
+    return Union(box, FrameRect(bounds));
+  }
+  return box;
 }
 
 }  // namespace
 
 std::string CaptionText(std::string_view literal) {
-  std::string_view text = literal;
-  if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-    text = text.substr(1, text.size() - 2);
-  else
-    return std::string(text);
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    out += text[i];
-    if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"')
-      ++i;
-  }
-  return out;
+  return CaptionLiteralText(literal);
 }
 
-void DrawControls(const Scene& scene, const std::vector<PixelCanvas*>& layers,
-                  const ControlDrawingOptions& options) {
+bool HasThreeDFrame(const SceneControl& control, const ControlDrawingOptions& options) {
+  const FormBlock& b = *control.block;
+  if (control.kind == "LABEL")
+    return options.threeDAllLabels || TagHas(b, "3D");
+  if (control.kind != "SHAPE")
+    return false;
+  const int kind = static_cast<int>(Number(b, "SHAPE", 0));
+  return (kind == 0 || kind == 1) && (options.threeDAllRects || TagHas(b, "3D"));
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+std::vector<PixelRect> DrawControls(const Scene& scene, const std::vector<PixelCanvas*>& layers,
+                                    const ControlDrawingOptions& options) {
+  std::vector<PixelRect> covered;
   for (const SceneControl& control : scene.controls) {
     PixelCanvas* canvas = layers[static_cast<std::size_t>(control.surface)];
-    if (!canvas)
+    if (!canvas) {
+      covered.emplace_back();
       continue;
+    }
     if (control.kind == "LABEL")
-      DrawLabel(*canvas, control, scene, options);
+      covered.push_back(DrawLabel(*canvas, control, scene, options));
     else if (control.kind == "LINE")
-      DrawLineControl(*canvas, control, scene.twipsPerPixel);
+      covered.push_back(DrawLineControl(*canvas, control, scene.twipsPerPixel));
     else
-      DrawShapeControl(*canvas, control, scene.twipsPerPixel, options);
+      covered.push_back(DrawShapeControl(*canvas, control, scene.twipsPerPixel, options));
   }
+  return covered;
 }
 
 }  // namespace quorva::preview

@@ -74,13 +74,14 @@ PreviewInput ConversionPreviewInput(Application& app, const std::vector<CaptionC
     const std::string form = app.project.projectDir + app.project.formFile;
     input.formLines = ReadLinesOrEmpty(files, form);
     if (input.formLines.empty())
-      throw CodeError("the form file " + form + " cannot be read");
+      throw InputError("the form file " + form + " cannot be read");
   }
   input.selectedEntries = state.selectedControls;
   input.twipsPerPixel = app.twipsPerPixel;
   input.threeDAllLabels = app.settings.threeDAllLabels;
   input.threeDAllRects = app.settings.threeDAllRects;
   input.optionExplicit = HasOptionExplicit(input.formLines);
+  input.labelStyles = state.labelStyles;
 
   Lines api;
   for (std::string_view line : ApiDeclarationsModuleLines())
@@ -112,7 +113,7 @@ PreviewInput ConversionPreviewInput(Application& app, const std::vector<CaptionC
   for (const CaptionChange& change : changes) {
     const auto function = state.captionFunctionNames.find(change.label);
     if (function == state.captionFunctionNames.end())
-      throw CodeError(change.label + " is not a converted label");
+      throw InputError(change.label + " is not a converted label");
     input.captionCalls.emplace_back(function->second, change.caption);
     input.captions[change.label] = change.caption;
   }
@@ -129,6 +130,9 @@ ConversionPreview PreviewConversion(Application& app, CanvasFactory& canvases,
   try {
     preview.pictures = MakePreview(ConversionPreviewInput(app, changes), canvases);
   } catch (const CodeError& error) {
+    preview.error = error.what();
+    preview.codeFault = true;
+  } catch (const InputError& error) {
     preview.error = error.what();
   }
   return preview;

@@ -19,14 +19,15 @@ struct CaptionChange {
 
 struct ConversionPreview {
   std::optional<PreviewPictures> pictures;
-  std::string error;  // when there is no picture: why (the code's line, or a missing file)
+  std::string error;       // when there is no picture: why (the code's line, or a missing file)
+  bool codeFault = false;  // the error is the generated code's: it could not be interpreted
 };
 
 // The texts the conversion's code is made of, as the new form would hold them: the API
 // declarations, the generated code (with the support routines the form already had), the
 // caption functions, the 3D routine, the Reposition procedures and a Form_Paint calling the
 // paint and 3D routines. Reads the conversion's temporary files through the platform.
-// Throws CodeError for a form that cannot be read or a change of a label that was not
+// Throws InputError for a form that cannot be read or a change of a label that was not
 // converted.
 PreviewInput ConversionPreviewInput(Application& app, const std::vector<CaptionChange>& changes);
 

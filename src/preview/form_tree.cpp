@@ -45,7 +45,7 @@ std::optional<FormBlock> ReadFormTree(const Lines& lines) {
     const std::string word = FirstWord(upper);
     if (word == "BEGIN") {
       FormBlock block = BlockFromBegin(trimmed);
-      if (open.empty() && UCase(block.type) != "FORM")
+      if (open.empty() && UCase(block.type) != "FORM" && UCase(block.type) != "MDIFORM")
         continue;
       open.push_back(std::move(block));
     } else if (open.empty()) {

@@ -25,8 +25,9 @@ struct FormBlock {
   std::string QualifiedName() const;
 };
 
-// The form's block and the blocks inside it, from the lines of a form file; nullopt when the
-// lines hold no Begin Form block. The code section is not read.
+// The form's block (Begin Form, or Begin MDIForm for an MDI form) and the blocks inside it,
+// from the lines of a form file; nullopt when the lines hold neither. The code section is not
+// read.
 std::optional<FormBlock> ReadFormTree(const Lines& lines);
 
 }  // namespace quorva::preview

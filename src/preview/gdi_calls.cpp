@@ -22,10 +22,12 @@ int Int(const Value& v) {
   return static_cast<int>(RoundEven(ToNumber(v)));
 }
 
-// The colour of a COLORREF argument. The generated code passes Visual Basic's system colour
-// values (&H800000nn) to these functions as well; they are taken as the system colours.
+// The colour of a COLORREF argument, as Windows reads it: red, green and blue in its low three
+// bytes, whatever its high byte says. A Visual Basic system colour (&H800000nn) is no COLORREF:
+// Windows draws it in the near-black red nn.
 Rgb Colour(const Value& v) {
-  return VbColour(static_cast<std::int64_t>(ToNumber(v)));
+  const auto bits = static_cast<std::uint32_t>(static_cast<std::int64_t>(ToNumber(v)));
+  return VbColour(bits & 0xFFFFFFu);
 }
 
 Record& RectOf(Value& v) {
@@ -97,6 +99,12 @@ Value Gdi::Call(const std::string& name, std::vector<Value>& a) {
     if (format & dt::kCalcRect)
       WriteRect(a[3], rect);
     return Value::Integer(height);
+  }
+  if (name == "GETSYSCOLOR") {
+    Arity(a, 1);
+    // The COLORREF of a system colour: Visual Basic's value &H800000nn stands for index nn.
+    return Value::Long(
+        static_cast<double>(VbColourValue(VbColour(0x80000000 | (Int(a[0]) & 0xFF)))));
   }
   if (name == "CREATESOLIDBRUSH") {
     Arity(a, 1);

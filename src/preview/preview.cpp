@@ -100,21 +100,27 @@ PixelImage DrawCode(const PreviewInput& input, const Scene& scene, CanvasFactory
 PreviewPictures MakePreview(const PreviewInput& input, CanvasFactory& canvases) {
   std::optional<FormBlock> tree = ReadFormTree(input.formLines);
   if (!tree)
-    throw CodeError("the form file holds no Begin Form block");
+    throw InputError("the form file holds no Begin Form or Begin MDIForm block");
   const Scene scene = BuildScene(std::move(*tree), input.selectedEntries, input.twipsPerPixel);
 
   PreviewPictures pictures;
+  std::vector<PixelRect> covered;
+  std::vector<bool> threeD;
   {
     const Layers layers = MakeLayers(scene, canvases);
     ControlDrawingOptions options;
     options.captions = input.captions;
     options.threeDAllLabels = input.threeDAllLabels;
     options.threeDAllRects = input.threeDAllRects;
-    DrawControls(scene, LayerPointers(layers), options);
+    covered = DrawControls(scene, LayerPointers(layers), options);
+    for (const SceneControl& control : scene.controls)
+      threeD.push_back(HasThreeDFrame(control, options));
     pictures.controls = Compose(scene, layers, canvases);
   }
   pictures.code = DrawCode(input, scene, canvases);
   pictures.difference = ComparePictures(pictures.controls, pictures.code);
+  pictures.figures =
+      MeasureControls(scene, covered, threeD, input.labelStyles, pictures.controls, pictures.code);
   return pictures;
 }
 

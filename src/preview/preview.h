@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/lines.h"
 #include "preview/canvas.h"
 #include "preview/comparison.h"
+#include "preview/control_figures.h"
 
 namespace quorva::preview {
 
@@ -33,17 +35,27 @@ struct PreviewInput {
   // shows the same captions (by label name without picture box).
   std::vector<std::pair<std::string, std::string>> captionCalls;
   std::map<std::string, std::string> captions;
+  // How the generator drew each label ("Print" or "DrawText"), by the name its entry gives
+  // it (Picture1.Label1), for the figures of the controls.
+  std::map<std::string, std::string> labelStyles;
 };
 
 struct PreviewPictures {
   PixelImage controls;  // the chosen controls as Visual Basic draws them
   PixelImage code;      // what the generated code draws
   Difference difference;
+  std::vector<ControlFigure> figures;  // one per chosen control, back to front
 };
 
-// Draws both pictures and compares them. Throws CodeError (basic_parser.h) when the code
-// cannot be interpreted, with the line and its text; a form file without a form block is
-// a CodeError too.
+// An input the preview cannot draw (form lines without a form block, a caption change of a
+// label that was not converted): the fault is not the generated code's.
+struct InputError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Draws both pictures and compares them, the whole form and each control. Throws CodeError
+// (basic_parser.h) when the code cannot be interpreted, with the line and its text, and
+// InputError for form lines that hold no form block.
 PreviewPictures MakePreview(const PreviewInput& input, CanvasFactory& canvases);
 
 }  // namespace quorva::preview

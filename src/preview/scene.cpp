@@ -1,6 +1,7 @@
 #include "preview/scene.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "basic/text.h"
@@ -84,15 +85,30 @@ struct Walker {
   Scene& scene;
   const std::set<std::string>& selected;
   double tpp;
+  // The form's client area not yet taken by picture boxes aligned to its top or bottom.
+  int alignedTop = 0;
+  int alignedBottom = 0;
 
   // container: the surface the blocks lie on; origin: where its children's (0, 0) lies.
   void Walk(const FormBlock& parent, int container, PixelPoint origin) {
     for (const FormBlock& child : parent.children) {
       const std::string type = UCase(child.type);
-      const PixelPoint at{origin.x + TwipsToPixels(Number(child, "LEFT", 0), tpp),
-                          origin.y + TwipsToPixels(Number(child, "TOP", 0), tpp)};
+      PixelPoint at{origin.x + TwipsToPixels(Number(child, "LEFT", 0), tpp),
+                    origin.y + TwipsToPixels(Number(child, "TOP", 0), tpp)};
       if (type == "PICTUREBOX") {
-        const int index = AddPictureBox(child, container, at);
+        // A box aligned to the form's top or bottom (an MDI form's are) spans its width.
+        std::optional<int> width;
+        const int align = static_cast<int>(Number(child, "ALIGN", 0));
+        if (&parent == scene.form.get() && (align == 1 || align == 2)) {
+          const int height = TwipsToPixels(Number(child, "HEIGHT", 0), tpp);
+          width = scene.Form().client.Width();
+          if (align == 2)
+            alignedBottom -= height;
+          at = {0, align == 1 ? alignedTop : alignedBottom};
+          if (align == 1)
+            alignedTop += height;
+        }
+        const int index = AddPictureBox(child, container, at, width);
         const PixelRect& client = scene.surfaces[static_cast<std::size_t>(index)].client;
         Walk(child, index, {client.left, client.top});
       } else if (type == "LABEL" || type == "LINE" || type == "SHAPE") {
@@ -106,12 +122,13 @@ struct Walker {
     }
   }
 
-  int AddPictureBox(const FormBlock& block, int container, PixelPoint at) {
+  int AddPictureBox(const FormBlock& block, int container, PixelPoint at,
+                    std::optional<int> alignedWidth) {
     SceneSurface box;
     box.name = block.QualifiedName();
     box.block = &block;
     box.parent = container;
-    const int width = TwipsToPixels(Number(block, "WIDTH", 0), tpp);
+    const int width = alignedWidth.value_or(TwipsToPixels(Number(block, "WIDTH", 0), tpp));
     const int height = TwipsToPixels(Number(block, "HEIGHT", 0), tpp);
     box.outer = {at.x, at.y, at.x + width, at.y + height};
     box.border = Val(block.Property("BORDERSTYLE").value_or("1")) != 0;
@@ -159,12 +176,15 @@ Scene BuildScene(FormBlock form, const std::vector<std::string>& selectedEntries
       ClientExtent(tree, "CLIENTHEIGHT", "SCALEHEIGHT", "HEIGHT", false, twipsPerPixel);
   formSurface.outer = formSurface.client = {0, 0, width, height};
   formSurface.properties = ReadSurfaceProperties(tree, SurfaceKind::Form);
+  // An MDI form's client area is the application workspace.
+  if (UCase(tree.type) == "MDIFORM" && !tree.Property("BACKCOLOR"))
+    formSurface.properties.backColor = "&H8000000C";
   formSurface.scale = StartScale(tree, formSurface.properties, formSurface.client, twipsPerPixel);
   formSurface.shown = true;
   scene.surfaces.push_back(std::move(formSurface));
 
   const std::set<std::string> selected(selectedEntries.begin(), selectedEntries.end());
-  Walker{scene, selected, twipsPerPixel}.Walk(tree, 0, {0, 0});
+  Walker{scene, selected, twipsPerPixel, 0, height}.Walk(tree, 0, {0, 0});
   for (const SceneControl& control : scene.controls) {
     for (int s = control.surface; s >= 0; s = scene.surfaces[static_cast<std::size_t>(s)].parent)
       scene.surfaces[static_cast<std::size_t>(s)].shown = true;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "previewqt/qt_canvas.h"
+#include "previewqt/windows_1252.h"
 
 namespace quorva::previewqt {
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kMargin = 12;
 constexpr QRgb kSheetColour = 0xFFE8E8E8;
+const QColor kOutlineColour(0, 70, 200);
 
 QString Percent(double share) {
   return QString::number(share * 100.0, 'f', 2) + "%";
@@ -22,7 +24,29 @@ QString Percent(double share) {
 
 PreviewImages ToImages(const preview::PreviewPictures& pictures) {
   return {ToQImage(pictures.controls), ToQImage(pictures.code), ToQImage(pictures.difference.image),
-          pictures.difference.share};
+          pictures.difference.share, pictures.figures};
+}
+
+void OutlineBox(QPainter& painter, const QRect& box, const QString& name, const QRect& area) {
+  painter.save();
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.setPen(QPen(kOutlineColour, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(box.adjusted(0, 0, -1, -1));
+  if (!name.isEmpty()) {
+    QFont font("DejaVu Sans");
+    font.setPixelSize(10);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const QSize size(metrics.horizontalAdvance(name) + 4, metrics.height());
+    const int top =
+        box.top() - area.top() >= size.height() ? box.top() - size.height() : box.top() + 1;
+    const QRect label(QPoint(box.left(), top), size);
+    painter.fillRect(label, QColor(255, 255, 255, 210));
+    painter.setPen(kOutlineColour);
+    painter.drawText(label, Qt::AlignCenter, name);
+  }
+  painter.restore();
 }
 
 QString DifferenceText(double share) {
@@ -60,6 +84,20 @@ QImage PreviewSheet(const PreviewImages& images) {
     painter.setPen(QColor(96, 96, 96));
     painter.drawRect(x, top, picture.width() + 1, picture.height() + 1);
     painter.drawImage(QPoint(x + 1, top + 1), picture);
+    if (pictures[i] == &images.difference) {
+      // The controls that differ, where they are, clipped to the picture.
+      painter.save();
+      const QRect area(x + 1, top + 1, picture.width(), picture.height());
+      painter.setClipRect(area);
+      for (const preview::ControlFigure& figure : images.figures) {
+        if (figure.share <= kOutlinedShare)
+          continue;
+        const preview::PixelRect& b = figure.box;
+        OutlineBox(painter, QRect(x + 1 + b.left, top + 1 + b.top, b.Width(), b.Height()),
+                   FromWindows1252(figure.name), area);
+      }
+      painter.restore();
+    }
     x += columns[i] + kMargin;
   }
   return sheet;

@@ -14,7 +14,6 @@
 #include "ui/exit_rem.h"
 #include "ui/image_button.h"
 #include "ui/picking_windows.h"
-#include "ui/preview_panel.h"
 #include "ui/tech_supp.h"
 #include "ui/trim_main_host.h"
 #include "ui/window_helpers.h"
@@ -181,9 +180,6 @@ void TrimMain::BuildControls() {
   SetHelpTag(*codeView_->VerticalBar(), "Scrolling");
   SetHelpTag(*codeView_->HorizontalBar(), "scrolling");
 
-  preview_ = new PreviewPanel(surface_);
-  preview_->hide();
-
   panel_ = new BackupPanel(display, tpp);
   panel_->hide();
   controls_.Add("Picture2", panel_);
@@ -268,10 +264,9 @@ void TrimMain::BuildMenus() {
   QAction* code = AddItem(view, "menuCode", "&Code", &TrimMain::CodeViewCommand);
   code->setCheckable(true);
   code->setEnabled(false);
-  // The controls and the code's drawing side by side, once the code is generated.
-  QAction* preview = AddItem(view, "menuPreview", "P&review", &TrimMain::PreviewViewCommand);
-  preview->setCheckable(true);
-  preview->setEnabled(false);
+  // The controls and the code's drawing side by side in a window of their own, once the code
+  // is generated.
+  AddItem(view, "menuPreview", "P&review", &TrimMain::PreviewViewCommand)->setEnabled(false);
   separator(view, "s5");
   AddItem(view, "menuPrevPage", "&Previous Page of code", &TrimMain::PreviousPageCommand)
       ->setEnabled(false);

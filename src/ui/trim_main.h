@@ -39,7 +39,7 @@ class ExitRem;
 class ImageButton;
 class HostWindow;
 class PickingWindows;
-class PreviewPanel;
+class PreviewForm;
 class TechSupp;
 class TrimMainHost;
 
@@ -105,8 +105,8 @@ class TrimMain : public QMainWindow, public MainWindow {
   // bars.
   CodeCanvas* Display() const;
   CodeView* Code() const { return codeView_; }
-  // The Preview view, over the display area while View > Preview is checked.
-  PreviewPanel* Preview() const { return preview_; }
+  // The preview window, once View > Preview has opened it; null before.
+  PreviewForm* Preview() const { return preview_; }
   // The advice lines drawn last, and where.
   const std::vector<AdviceLine>& AdviceShown() const { return adviceShown_; }
   BackupPanel* Panel() const { return panel_; }
@@ -188,8 +188,6 @@ class TrimMain : public QMainWindow, public MainWindow {
   void SetStepEnabled(ImageButton* button, QLabel* hiddenImage, bool enabled);
   void LayOut();
   void ShowAdvice();
-  // Places the Preview view over the display area, below the buttons.
-  void PlacePreview();
   // Draws the display area again when it does not keep its drawing: the advice, or the first
   // code page.
   void Redraw();
@@ -226,7 +224,7 @@ class TrimMain : public QMainWindow, public MainWindow {
   QLabel* image3_ = nullptr;
   CodeView* codeView_ = nullptr;
   BackupPanel* panel_ = nullptr;
-  PreviewPanel* preview_ = nullptr;
+  PreviewForm* preview_ = nullptr;
   QPushButton* prevPage_ = nullptr;
   QPushButton* nextPage_ = nullptr;
   QMenu* editMenu_ = nullptr;

@@ -21,7 +21,7 @@
 #include "ui/convert_all_progress.h"
 #include "ui/image_button.h"
 #include "ui/picking_windows.h"
-#include "ui/preview_panel.h"
+#include "ui/preview_form.h"
 #include "ui/trim_main.h"
 #include "ui/trim_main_host.h"
 #include "ui/window_helpers.h"
@@ -172,18 +172,15 @@ void TrimMain::CodeViewCommand() {
 
 void TrimMain::PreviewViewCommand() {
   RunCommand([this] {
+    if (!preview_)
+      preview_ = new PreviewForm(this, services_.profile.SettingsDirectory());
     if (!preview_->Prepared()) {
       const BusyScope busy(app_.platform.dialogs);
       preview_->Prepare(app_);
     }
-    Action("menuAdvice")->setChecked(false);
-    Action("menuCode")->setChecked(false);
-    Action("menuPreview")->setChecked(true);
-    codeView_->ShowScrollBars(false);
-    prevPage_->hide();
-    nextPage_->hide();
-    PlacePreview();
     preview_->show();
+    preview_->raise();
+    preview_->activateWindow();
   });
 }
 

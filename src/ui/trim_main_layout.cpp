@@ -10,7 +10,6 @@
 #include "ui/codeview/code_view.h"
 #include "ui/display_font.h"
 #include "ui/image_button.h"
-#include "ui/preview_panel.h"
 #include "ui/trim_main.h"
 
 namespace quorva {
@@ -69,13 +68,6 @@ void TrimMain::LayOut() {
     quorva::ShowFirstCodePage(app_, pages_);
   }
   Display()->show();
-  PlacePreview();
-}
-
-void TrimMain::PlacePreview() {
-  const int top = help_->y() + help_->height() + 2;
-  preview_->setGeometry(0, top, centralWidget()->width(), centralWidget()->height() - top);
-  preview_->raise();
 }
 
 void TrimMain::ShowAdvice() {

@@ -18,7 +18,6 @@
 #include "ui/codeview/code_view.h"
 #include "ui/image_button.h"
 #include "ui/picking_windows.h"
-#include "ui/preview_panel.h"
 #include "ui/trim_main.h"
 #include "ui/window_helpers.h"
 
@@ -172,8 +171,6 @@ void TrimMain::ShowPageCommand(PageCommand command, bool shown) {
 void TrimMain::CheckView(View view) {
   Action("menuAdvice")->setChecked(view == View::Advice);
   Action("menuCode")->setChecked(view == View::Code);
-  Action("menuPreview")->setChecked(false);
-  preview_->hide();
 }
 
 void TrimMain::ResetCodeScrollBars() {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 #include <algorithm>
+#include <fstream>
 
 #include "conversion/picking.h"
 #include "pipeline/execute_conversion.h"
@@ -50,7 +51,10 @@ void SaveScreenshot(const std::string& name, const preview::ConversionPreview& p
     return;
   QDir().mkpath(QUORVA_SCREENSHOT_DIR);
   const QImage sheet = previewqt::PreviewSheet(previewqt::ToImages(*preview.pictures));
-  sheet.save(QString(QUORVA_SCREENSHOT_DIR) + "/" + QString::fromStdString(name) + ".png");
+  const std::string path = std::string(QUORVA_SCREENSHOT_DIR) + "/" + name;
+  sheet.save(QString::fromStdString(path + ".png"));
+  std::ofstream(path + ".tsv", std::ios::binary)
+      << preview::FiguresTable(preview.pictures->figures);
 }
 
 }  // namespace

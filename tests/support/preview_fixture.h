@@ -20,7 +20,7 @@ struct PreviewFixture {
   // offers when empty) and converts them, answering No to the new-project question.
   void Convert(const std::string& formText, const std::vector<std::string>& entries = {});
   // Draws the preview of the conversion made; the sheet is saved as screenshots/NAME.png in
-  // the build directory when a name is given.
+  // the build directory when a name is given, and the controls' figures as NAME.tsv.
   preview::ConversionPreview Draw(const std::string& screenshot = {},
                                   const std::vector<preview::CaptionChange>& changes = {});
 

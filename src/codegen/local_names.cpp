@@ -1,0 +1,91 @@
+#include "codegen/local_names.h"
+
+#include <array>
+#include <utility>
+
+#include "basic/text.h"
+
+namespace quorva {
+
+namespace {
+
+// The locals with the type suffix they are always written with.
+constexpr std::array<std::pair<std::string_view, char>, 7> kLocals = {{
+    {"hndBrush", '%'},
+    {"di", '%'},
+    {"Temp", '$'},
+    {"LenTemp", '%'},
+    {"PrevScaleMode", '%'},
+    {"Pixels", '%'},
+    {"PrevUnitsToPixels", '!'},
+}};
+
+bool IdentifierChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
+
+}  // namespace
+
+LocalNames ChooseLocalNames(const std::set<std::string>& upperNamesInUse) {
+  LocalNames names;
+  std::set<std::string> taken = upperNamesInUse;
+  for (const auto& [local, suffix] : kLocals)
+    taken.insert(UCase(local));
+  for (const auto& [local, suffix] : kLocals) {
+    if (!upperNamesInUse.contains(UCase(local)))
+      continue;
+    for (int n = 1;; ++n) {
+      const std::string candidate = std::string(local) + std::to_string(n);
+      if (taken.insert(UCase(candidate)).second) {
+        names[std::string(local)] = candidate;
+        break;
+      }
+    }
+  }
+  return names;
+}
+
+std::string WithLocalNames(std::string code, const LocalNames& names) {
+  if (names.empty())
+    return code;
+  std::string out;
+  out.reserve(code.size() + 64);
+  bool inString = false;
+  std::size_t i = 0;
+  while (i < code.size()) {
+    const char c = code[i];
+    if (c == '"' || c == '\n' || c == '\r') {
+      inString = c == '"' ? !inString : false;  // a literal ends with its line at the latest
+      out += c;
+      ++i;
+      continue;
+    }
+    if (inString || !IdentifierChar(c) ||
+        (i > 0 && (IdentifierChar(code[i - 1]) || code[i - 1] == '.'))) {
+      out += c;
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < code.size() && IdentifierChar(code[end]))
+      ++end;
+    const std::string_view word(code.data() + i, end - i);
+    const auto renamed = names.find(std::string(word));
+    bool done = false;
+    if (renamed != names.end() && end < code.size()) {
+      for (const auto& [local, suffix] : kLocals) {
+        if (local == word && code[end] == suffix) {
+          out += renamed->second;
+          done = true;
+        }
+      }
+    }
+    if (!done)
+      out.append(word);
+    i = end;
+  }
+  return out;
+}
+
+}  // namespace quorva
