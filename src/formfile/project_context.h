@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "versions/visual_basic_version.h"
+
 namespace quorva {
 
 struct ProjectContext {
@@ -14,6 +16,8 @@ struct ProjectContext {
   // A form opened without a project: projectPath names the form itself, projectDir is its
   // folder, and the project is taken to list that form alone.
   bool formOnly = false;
+  // The version whose files these are, chosen when the project or form is opened.
+  const VisualBasicVersion* version = &VisualBasic3();
 };
 
 }  // namespace quorva
