@@ -1,5 +1,6 @@
 #include "rewrite/caption_references.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -91,13 +92,17 @@ bool RewriteCaptionReferencesIn(Application& app, std::string& text, const std::
   std::optional<CopiedLines> added;
   if (copied != nullptr)
     added = *copied;
+  // Room for the rewritten lines ahead, so that neither pass's text is copied as it grows.
+  const std::size_t room = text.size() + text.size() / 8;
   std::string firstPass;
+  firstPass.reserve(room);
   StringOutputFile first(firstPass);
   std::optional<LineReader> code =
       CopyFormHeader(platform, LineReader(std::move(text), LineEnds::Any), newFormPath, first);
   if (!code || !ReplaceCaptionReferences(app, *code, first, routines, copied))
     return false;
   text.clear();
+  text.reserve(std::max(room, firstPass.size() + firstPass.size() / 16));
   StringOutputFile second(text);
   code = CopyFormHeader(platform, LineReader(std::move(firstPass), LineEnds::Any), newFormPath,
                         second);

@@ -17,7 +17,8 @@ bool RewriteCaptionReferences(Application& app, const std::string& newFormPath,
                               CopiedLines* copied = nullptr);
 
 // The same passes over the new form's text in memory (newFormPath names it in the messages),
-// which becomes the rewritten text.
+// which becomes the rewritten text. On failure the text is left undefined (its lines were
+// handed to the passes) and copied as it was.
 bool RewriteCaptionReferencesIn(Application& app, std::string& text, const std::string& newFormPath,
                                 CopiedLines* copied);
 

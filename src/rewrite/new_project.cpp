@@ -189,17 +189,20 @@ std::optional<NewForm> MakeNewForm(Application& app, const CopiedLines* sourceOr
 
   ConversionState& state = app.conversion;
   if (app.settings.convertCaptionCode && !Trim(state.convertedLabelNames).empty()) {
-    // The generated code is in the new form by now; the rewrite needs the memory more.
-    std::string().swap(state.generatedCode);
-    std::string rewritten = text;
     CopiedLines copied = form.copied;
-    if (RewriteCaptionReferencesIn(app, rewritten, form.path, &copied)) {
-      text = std::move(rewritten);
+    if (RewriteCaptionReferencesIn(app, text, form.path, &copied)) {
       form.copied = std::move(copied);
     } else {
       dialogs.Message(kProduct +
                       " was unable to convert code that referenced label.captions for labels "
                       "that no longer exist.");
+      // The new form goes on without the rewrite: made again, rather than kept as a copy
+      // that every run would pay for.
+      text.clear();
+      form.copied = CopiedLines();
+      if (!WriteNewForm(app, std::make_unique<StringOutputFile>(text), &form.copied, sourceOrigins,
+                        true))
+        return std::nullopt;
     }
   }
   files.MarkUnfinished(form.path);
