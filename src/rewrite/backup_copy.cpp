@@ -208,10 +208,10 @@ std::string CopyEntryToBackup(Application& app, std::string_view entry,
   Files& files = platform.files;
   const ProjectFormat& format = app.project.version->project;
   // A member in the project's folder or below it keeps its place in the backup, where the
-  // format lists members in subfolders.
+  // format lists members in subfolders; one that is not there is asked for as any other.
   if (format.formsInSubfolders && ClassifyEntry(entry) != PathMode::SameAsProj) {
-    if (const std::optional<std::string> relative =
-            PathInProjectFolder(platform, app.project, entry))
+    const std::optional<std::string> relative = PathInProjectFolder(platform, app.project, entry);
+    if (relative && files.FileExists(app.project.projectDir + *relative))
       return CopyInFolderEntry(app, *relative, WithSlash(backupDirectory));
   }
   const std::optional<ResolvedEntry> resolved = ResolveEntrySource(
