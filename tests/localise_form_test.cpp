@@ -540,6 +540,19 @@ TEST(LocaliseVbpForm, AFormInASubfolderIsConvertedWhereItLies) {
   }
 }
 
+TEST(LocaliseVbpForm, AnyPathThatLeadsIntoTheFolderKeepsTheFormWhereItLies) {
+  // Through a drive letter, a roundabout "..\", another letter case.
+  for (const std::string entry :
+       {"C:\\P\\Forms\\frmAbout.frm", "..\\P\\Forms\\frmAbout.frm", "FORMS\\FRMABOUT.FRM"}) {
+    SCOPED_TRACE(entry);
+    VbpProject p;
+    p.test.drives.Set('C', p.dir.Path() + "VB");
+    EXPECT_EQ(LocaliseFormEntry(p.test.platform, p.project, entry), "Forms/frmAbout.frm");
+    EXPECT_TRUE(p.test.dialogs.Messages().empty());
+    EXPECT_EQ(p.dir.Read("VB/P/Project1.vbp"), kVbpProject);
+  }
+}
+
 TEST(LocaliseVbpForm, AFormOutsideTheFolderIsCopiedInAndItsFormLineRewritten) {
   VbpProject p;
   const FormLocalisation plan =
@@ -564,8 +577,8 @@ TEST(LocaliseVbpForm, AFormOutsideTheFolderIsCopiedInAndItsFormLineRewritten) {
 
 TEST(LocaliseVbpForm, AReadOnlyVbpIsLeftAsItIs) {
   VbpProject p;
-  fs::permissions(p.project.projectPath, fs::perms::owner_write | fs::perms::group_write |
-                                             fs::perms::others_write,
+  fs::permissions(p.project.projectPath,
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   EXPECT_THROW(PlanFormLocalisation(p.test.platform, p.project, "..\\Shared\\frmShared.frm"),
                ProgramEnd);
