@@ -575,6 +575,20 @@ TEST(LocaliseVbpForm, AFormOutsideTheFolderIsCopiedInAndItsFormLineRewritten) {
             "your original .vbp file.");
 }
 
+TEST(LocaliseVbpForm, ACopyTakesAFreeNameWhenAnotherFormOfTheProjectHasItsOwn) {
+  VbpProject p;
+  const std::string project = "Form=frmShared.frm\r\nForm=..\\Shared\\frmShared.frm\r\n";
+  p.dir.Write("VB/P/Project1.vbp", project);
+  p.dir.Write("VB/P/frmShared.frm", "the project's own");
+
+  EXPECT_EQ(LocaliseFormEntry(p.test.platform, p.project, "..\\Shared\\frmShared.frm"),
+            "frmShar0.frm");
+  EXPECT_EQ(p.dir.Read("VB/P/Project1.vbp"), "Form=frmShared.frm\r\nForm=frmShar0.frm\r\n");
+  EXPECT_EQ(p.dir.Read("VB/P/frmShared.frm"), "the project's own");
+  EXPECT_EQ(p.dir.Read("VB/P/frmShar0.frm"), kVersion5Form);
+  EXPECT_EQ(p.dir.Read("VB/P/frmShar0.frx"), std::string("\x05\0\0\0notes", 9));
+}
+
 TEST(LocaliseVbpForm, AReadOnlyVbpIsLeftAsItIs) {
   VbpProject p;
   fs::permissions(p.project.projectPath,
