@@ -302,7 +302,8 @@ TEST(VbpProject, AFormAloneMakesAProjectNamedAfterItsNewForm) {
 
   EXPECT_EQ(run.app.project.version, &VisualBasic6());
   EXPECT_EQ(dir.Read("Solo0.vbp"),
-            Lines({"Type=Exe", "Form=Solo0.frm", "Module=QuorvaAPI; quorvapi.bas"}));
+            Lines({"Type=Exe", "Form=Solo0.frm", "Module=QuorvaAPI; quorvapi.bas",
+                   "Startup=\"frmSolo\""}));
   EXPECT_TRUE(fs::exists(dir.Path() + "Solo0.frm"));
   EXPECT_EQ(dir.Read("Solo.frm"), form);
 }

@@ -2,6 +2,7 @@
 
 #include "basic/text.h"
 #include "codegen/support_routines.h"
+#include "formfile/form_properties.h"
 #include "formfile/project_edit.h"
 #include "formfile/unique_file_name.h"
 #include "platform/string_output.h"
@@ -36,20 +37,23 @@ std::string_view FolderOf(std::string_view path) {
   return separator == std::string_view::npos ? std::string_view() : path.substr(0, separator + 1);
 }
 
-// Writes the lines of the project made for a form opened without one: the format's first
-// line, then the form's.
+// Writes the project made for a form opened without one, as the format has it.
 FileError WriteFormOnlyProject(Application& app, const std::string& path) {
   const ProjectFormat& format = FormatOf(app);
+  // The form's name, from its Begin line (the conversion of every form has let go of it).
+  std::string formName =
+      ReadFormProperties(app.platform, app.project.projectDir + app.project.formFile).formPrefix;
+  if (!formName.empty() && formName.back() == '.')
+    formName.pop_back();
   FileResult<std::unique_ptr<OutputFile>> file =
       app.platform.files.OpenOutput(path, WriteMode::Replace);
   if (!file.ok())
     return file.error;
   FileError error = FileError::None;
-  if (!format.formOnlyFirstLine.empty())
-    error = WriteLine(*file.value, format.formOnlyFirstLine);
-  if (error == FileError::None)
-    error =
-        WriteLine(*file.value, format.writeMember({MemberKind::Form, {}, app.project.formFile}));
+  for (const std::string& line : format.formOnlyProject(app.project.formFile, formName)) {
+    if (error == FileError::None)
+      error = WriteLine(*file.value, line);
+  }
   if (const FileError closed = file.value->Close(); error == FileError::None)
     error = closed;
   return error;

@@ -28,6 +28,11 @@ std::string WriteMakLine(const ProjectMember& member) {
   return member.file;
 }
 
+// A .MAK project of one form is that form's line.
+std::vector<std::string> MakFormOnly(std::string_view formFile, std::string_view) {
+  return {std::string(formFile)};
+}
+
 bool MakListsApiModule(std::string_view line) {
   return UCase(line).find("QUORVAPI.BAS") != std::string::npos;
 }
@@ -71,6 +76,15 @@ std::string WriteVbpLine(const ProjectMember& member) {
   return member.file;
 }
 
+// A .vbp project of one form as Visual Basic writes one: a standard program that starts with
+// the form.
+std::vector<std::string> VbpFormOnly(std::string_view formFile, std::string_view formName) {
+  std::vector<std::string> lines = {"Type=Exe", "Form=" + std::string(formFile)};
+  if (!formName.empty())
+    lines.push_back("Startup=\"" + std::string(formName) + "\"");
+  return lines;
+}
+
 bool VbpListsApiModule(std::string_view line) {
   const ProjectMember member = ReadVbpLine(line);
   return member.kind == MemberKind::Module &&
@@ -93,7 +107,7 @@ const ProjectFormat kMakProject{
     .apiModuleName = "",
     .apiModuleFile = "quorvapi.bas",
     .apiModulePlace = ApiModulePlace::FirstLine,
-    .formOnlyFirstLine = "",
+    .formOnlyProject = MakFormOnly,
 };
 
 const ProjectFormat kVbpProject{
@@ -110,7 +124,7 @@ const ProjectFormat kVbpProject{
     .apiModuleName = "QuorvaAPI",
     .apiModuleFile = "quorvapi.bas",
     .apiModulePlace = ApiModulePlace::AfterMembers,
-    .formOnlyFirstLine = "Type=Exe",
+    .formOnlyProject = VbpFormOnly,
 };
 
 }  // namespace quorva

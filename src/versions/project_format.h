@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorva {
 
@@ -59,8 +60,9 @@ struct ProjectFormat {
   std::string_view apiModuleName;  // its name in the project, where lines give one
   std::string_view apiModuleFile;  // "quorvapi.bas"
   ApiModulePlace apiModulePlace;
-  // The lines before the form's line in the project made for a form opened without one.
-  std::string_view formOnlyFirstLine;  // empty for none
+  // The lines of the project made for a form opened without one: formFile as the form's line
+  // names it, formName the name its Begin line gives it (empty when it gives none).
+  std::vector<std::string> (*formOnlyProject)(std::string_view formFile, std::string_view formName);
 };
 
 extern const ProjectFormat kMakProject;
