@@ -157,10 +157,10 @@ ConvertedForm Converted(const Application& app, NewForm form) {
     const std::string backup =
         ReplaceProjectMember(platform, format, project.projectDir, newProjectName, entry, listed);
     if (backup.empty()) {
-      dialogs.Message(
-          "   " + kProduct + " was not able to replace the old form file: " + forms[i].formFile +
-          " with the new form file: " + form.path + " in the new project: " + newProjectName + "." +
-          Breaks(2) + "   You will need to swap these files in the project yourself.");
+      dialogs.Message("   " + kProduct + " was not able to replace the old form file: " + entry +
+                      " with the new form file: " + form.path +
+                      " in the new project: " + newProjectName + "." + Breaks(2) +
+                      "   You will need to swap these files in the project yourself.");
     } else {
       RemoveEditBackup(app, backup);
     }
