@@ -5,6 +5,7 @@
 // user's files left as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -366,8 +367,7 @@ TEST(VbpProject, TheBackupKeepsTheFoldersAndCopiesTheWindowPositions) {
   EXPECT_EQ(p.Read("probakup/frmShared.frm"), LabelForm("frmShared", "lblS"));
   EXPECT_EQ(p.Read("probakup/FRMSHARED.FRX"), "shared data");
   EXPECT_TRUE(run.t.dialogs.Messages().empty());
-  Tree now = p.OriginalsNow();
-  EXPECT_EQ(now, p.original);
+  EXPECT_EQ(p.OriginalsNow(), p.original);
 }
 
 }  // namespace
