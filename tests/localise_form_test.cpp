@@ -496,6 +496,110 @@ TEST(LocaliseFormFailures, EveryFileOperationFailingInTurn) {
   }
 }
 
+// A .vbp project in VB/P with forms in its folder, in a subfolder and in a folder beside it.
+constexpr const char* kVbpProject =
+    "Type=Exe\r\n"
+    "Form=frmMain.frm\r\n"
+    "Form=Forms\\frmAbout.frm\r\n"
+    "Form=..\\Shared\\frmShared.frm\r\n"
+    "Module=Globals; Globals.bas\r\n"
+    "Startup=\"frmMain\"\r\n";
+constexpr const char* kVersion5Form = "VERSION 5.00\r\nBegin VB.Form frmShared\r\nEnd\r\n";
+
+struct VbpProject {
+  VbpProject() {
+    dir.Write("VB/P/Project1.vbp", kVbpProject);
+    dir.Write("VB/P/frmMain.frm", kVersion5Form);
+    dir.Write("VB/P/Forms/frmAbout.frm", kVersion5Form);
+    dir.Write("VB/Shared/frmShared.frm", kVersion5Form);
+    dir.Write("VB/Shared/frmShared.frx", std::string("\x05\0\0\0notes", 9));
+    project.projectDir = dir.Path() + "VB/P/";
+    project.projectFile = "Project1.vbp";
+    project.projectPath = project.projectDir + "Project1.vbp";
+    project.version = &VisualBasic6();
+  }
+  TempDir dir;
+  TestPlatform test;
+  ProjectContext project;
+};
+
+TEST(LocaliseVbpForm, AFormInASubfolderIsConvertedWhereItLies) {
+  for (const std::string entry : {"Forms\\frmAbout.frm", "Forms/frmAbout.frm", "frmMain.frm"}) {
+    SCOPED_TRACE(entry);
+    VbpProject p;
+    const FormLocalisation plan = PlanFormLocalisation(p.test.platform, p.project, entry);
+    EXPECT_TRUE(plan.inPlace);
+    EXPECT_FALSE(plan.Copies());
+    const std::string relative = entry == "frmMain.frm" ? entry : "Forms/frmAbout.frm";
+    EXPECT_EQ(plan.destination, p.project.projectDir + relative);
+    EXPECT_EQ(ApplyFormLocalisation(p.test.platform, p.project, plan), relative);
+    EXPECT_EQ(plan.ListedAs(), entry);
+    EXPECT_TRUE(p.test.dialogs.Messages().empty());
+    EXPECT_EQ(p.dir.Read("VB/P/Project1.vbp"), kVbpProject);
+    EXPECT_FALSE(fs::exists(p.dir.Path() + "VB/P/Project1.BAK"));
+  }
+}
+
+TEST(LocaliseVbpForm, AnyPathThatLeadsIntoTheFolderKeepsTheFormWhereItLies) {
+  // Through a drive letter, a roundabout "..\", another letter case.
+  for (const std::string entry :
+       {"C:\\P\\Forms\\frmAbout.frm", "..\\P\\Forms\\frmAbout.frm", "FORMS\\FRMABOUT.FRM"}) {
+    SCOPED_TRACE(entry);
+    VbpProject p;
+    p.test.drives.Set('C', p.dir.Path() + "VB");
+    EXPECT_EQ(LocaliseFormEntry(p.test.platform, p.project, entry), "Forms/frmAbout.frm");
+    EXPECT_TRUE(p.test.dialogs.Messages().empty());
+    EXPECT_EQ(p.dir.Read("VB/P/Project1.vbp"), kVbpProject);
+  }
+}
+
+TEST(LocaliseVbpForm, AFormOutsideTheFolderIsCopiedInAndItsFormLineRewritten) {
+  VbpProject p;
+  const FormLocalisation plan =
+      PlanFormLocalisation(p.test.platform, p.project, "..\\Shared\\frmShared.frm");
+  EXPECT_EQ(ApplyFormLocalisation(p.test.platform, p.project, plan), "frmShared.frm");
+  EXPECT_EQ(plan.ListedAs(), "frmShared.frm");
+  EXPECT_EQ(p.dir.Read("VB/P/frmShared.frm"), kVersion5Form);
+  EXPECT_EQ(p.dir.Read("VB/P/frmShared.frx"), std::string("\x05\0\0\0notes", 9));
+  EXPECT_EQ(p.dir.Read("VB/P/Project1.vbp"),
+            "Type=Exe\r\nForm=frmMain.frm\r\nForm=Forms\\frmAbout.frm\r\nForm=frmShared.frm\r\n"
+            "Module=Globals; Globals.bas\r\nStartup=\"frmMain\"\r\n");
+  EXPECT_EQ(p.dir.Read("VB/P/Project1.BAK"), kVbpProject);
+  EXPECT_EQ(p.dir.Read("VB/Shared/frmShared.frm"), kVersion5Form);
+  ASSERT_EQ(p.test.dialogs.Messages().size(), 1u);
+  EXPECT_EQ(p.test.dialogs.Messages()[0].text,
+            "   The file you selected was located in a different directory than your project."
+            "\n\r\n\r   In order to make processing a little easier, Quorva has copied this Form "
+            "file to your project directory and updated your .vbp file.\n\r\n\r   The original "
+            "form file still exists in it's former directory, and Project1.BAK is a backup of "
+            "your original .vbp file.");
+}
+
+TEST(LocaliseVbpForm, ACopyTakesAFreeNameWhenAnotherFormOfTheProjectHasItsOwn) {
+  VbpProject p;
+  const std::string project = "Form=frmShared.frm\r\nForm=..\\Shared\\frmShared.frm\r\n";
+  p.dir.Write("VB/P/Project1.vbp", project);
+  p.dir.Write("VB/P/frmShared.frm", "the project's own");
+
+  EXPECT_EQ(LocaliseFormEntry(p.test.platform, p.project, "..\\Shared\\frmShared.frm"),
+            "frmShar0.frm");
+  EXPECT_EQ(p.dir.Read("VB/P/Project1.vbp"), "Form=frmShared.frm\r\nForm=frmShar0.frm\r\n");
+  EXPECT_EQ(p.dir.Read("VB/P/frmShared.frm"), "the project's own");
+  EXPECT_EQ(p.dir.Read("VB/P/frmShar0.frm"), kVersion5Form);
+  EXPECT_EQ(p.dir.Read("VB/P/frmShar0.frx"), std::string("\x05\0\0\0notes", 9));
+}
+
+TEST(LocaliseVbpForm, AReadOnlyVbpIsLeftAsItIs) {
+  VbpProject p;
+  fs::permissions(p.project.projectPath,
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  EXPECT_THROW(PlanFormLocalisation(p.test.platform, p.project, "..\\Shared\\frmShared.frm"),
+               ProgramEnd);
+  EXPECT_EQ(p.dir.Read("VB/P/Project1.vbp"), kVbpProject);
+  EXPECT_FALSE(fs::exists(p.dir.Path() + "VB/P/frmShared.frm"));
+}
+
 TEST(RenameDataFileReferences, RenamesTheNameInTheDescriptionsPropertyLines) {
   const struct {
     std::string form;

@@ -168,5 +168,73 @@ TEST(ProjectEdit, AReadOnlyProjectFileIsRefusedAndTheNewOneKeepsTheOldPermission
   EXPECT_EQ(dir.Read("PROJ.MAK"), "quorvapi.bas\r\nFORM1.FRM\r\n");
 }
 
+TEST(ReplaceProjectMember, AVbpFileRenamesTheMemberAndKeepsEveryOtherLineAsItWas) {
+  TempDir dir;
+  TestPlatform test;
+  const std::string original =
+      "Type=Exe\r\nForm=frmMain.frm\r\n Form=Forms\\frmAbout.frm \nForm=Other\\frmAbout.frm\r\n"
+      "Module=About; Forms\\frmAbout.frm\r\nTitle=\"Forms\\frmAbout.frm\"  \r\n";
+  dir.Write("Project1.vbp", original);
+
+  EXPECT_EQ(ReplaceProjectMember(test.platform, kVbpProject, dir.Path(), "Project1.vbp",
+                                 "Forms\\frmAbout.frm", "Forms\\frmAbou0.frm"),
+            "Project1.BAK");
+  // A member line that names the file is written anew, its kind and name kept; a setting that
+  // holds the same text is no member and stays, blanks and all.
+  EXPECT_EQ(dir.Read("Project1.vbp"),
+            "Type=Exe\r\nForm=frmMain.frm\r\nForm=Forms\\frmAbou0.frm\r\n"
+            "Form=Other\\frmAbout.frm\r\nModule=About; Forms\\frmAbou0.frm\r\n"
+            "Title=\"Forms\\frmAbout.frm\"  \r\n");
+  EXPECT_EQ(dir.Read("Project1.BAK"), original);
+  EXPECT_TRUE(test.dialogs.Messages().empty());
+}
+
+TEST(AddProjectMember, TheApiModuleGoesWhereTheFormatPutsIt) {
+  const ProjectMember api{MemberKind::Module, "QuorvaAPI", "quorvapi.bas"};
+  const struct {
+    const ProjectFormat* format;
+    std::string original;
+    std::string expected;
+  } cases[] = {
+      {&kVbpProject,
+       "Type=Exe\r\nReference=*\\G{0}#2.0#0#stdole2.tlb#OLE\r\nForm=frmMain.frm\r\n"
+       "Class=CPlayer; CPlayer.cls\r\nObject={1}#2.0#0; MSCOMCTL.OCX\r\nStartup=\"frmMain\"\n",
+       "Type=Exe\r\nReference=*\\G{0}#2.0#0#stdole2.tlb#OLE\r\nForm=frmMain.frm\r\n"
+       "Class=CPlayer; CPlayer.cls\r\nModule=QuorvaAPI; quorvapi.bas\r\n"
+       "Object={1}#2.0#0; MSCOMCTL.OCX\r\nStartup=\"frmMain\"\r\n"},
+      // No member: after the Type= line Visual Basic writes first, else first.
+      {&kVbpProject, "Type=Exe\r\nName=\"P\"\r\n",
+       "Type=Exe\r\nModule=QuorvaAPI; quorvapi.bas\r\nName=\"P\"\r\n"},
+      {&kVbpProject, "Name=\"P\"\r\n", "Module=QuorvaAPI; quorvapi.bas\r\nName=\"P\"\r\n"},
+      {&kMakProject, "FORM1.FRM\r\n  MODULE1.BAS\r\n",
+       "quorvapi.bas\r\nFORM1.FRM\r\n  MODULE1.BAS\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.original);
+    TempDir dir;
+    TestPlatform test;
+    dir.Write("P.vbp", c.original);
+    EXPECT_EQ(AddProjectMember(test.platform, *c.format, dir.Path(), "P.vbp", api), "P.BAK");
+    EXPECT_EQ(dir.Read("P.vbp"), c.expected);
+    EXPECT_EQ(dir.Read("P.BAK"), c.original);
+  }
+}
+
+TEST(ReplaceProjectMember, AFailedVbpEditNamesTheVbpFile) {
+  TempDir dir;
+  TestPlatform test;
+  dir.Write("P.vbp", "Form=a.frm\r\n");
+  std::filesystem::create_directory(dir.Path() + "P0.TMP");  // where the new text would go
+
+  EXPECT_EQ(ReplaceProjectMember(test.platform, kVbpProject, dir.Path(), "P.vbp", "a.frm", "b.frm"),
+            "");
+  ASSERT_EQ(test.dialogs.Messages().size(), 1u);
+  EXPECT_EQ(test.dialogs.Messages()[0].text,
+            "Path/File access error\n\r\n\rProblem encountered while replacing an entry in a .vbp "
+            "file");
+  EXPECT_EQ(dir.Read("P.vbp"), "Form=a.frm\r\n");
+  EXPECT_EQ(FilesIn(dir.Path()), (Names{"P.vbp", "P0.TMP"}));
+}
+
 }  // namespace
 }  // namespace quorva

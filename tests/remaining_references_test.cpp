@@ -146,5 +146,35 @@ TEST(RemainingReferences, TheMessageGivesTheCountAndTheFirstTwenty) {
   EXPECT_EQ(dialogs.Messages()[0].icon, Icon::Information);
 }
 
+// A form of Visual Basic 4 to 6: its property blocks end with EndProperty, which closes no
+// control, so that the controls after a block are still on the form and its lines no code.
+TEST(RemainingReferences, AnEndPropertyLineEndsNoBlockOfTheForm) {
+  ConversionFixture f;
+  f.app.project.projectDir = f.dir.Path();
+  f.app.project.formFile = "frmMain.frm";
+  f.app.conversion.formPrefix = "frmMain.";
+  f.app.conversion.selectedControls = {"Label lblA", "Label lblB"};
+  f.dir.Write("frmMain0.frm", FormText({
+                                  "VERSION 5.00",
+                                  "Begin VB.Form frmMain",
+                                  "   Begin VB.PictureBox picA",
+                                  "      BeginProperty Font",
+                                  "         Name            =   \"Arial\"",
+                                  "      EndProperty",
+                                  "   End",
+                                  "   Begin VB.Label lblB",
+                                  "      Caption         =   \"lblA\"",
+                                  "   End",
+                                  "End",
+                                  "Attribute VB_Name = \"frmMain\"",
+                                  "Private Sub Form_Click()",
+                                  "    lblA.Visible = False",
+                                  "    lblB.Visible = False",
+                                  "End Sub",
+                              }));
+  EXPECT_EQ(FindRemainingReferences(f.app, f.dir.Path() + "frmMain0.frm", nullptr, ""),
+            Records{"frmMain0.frm:14: lblA.Visible = False"});
+}
+
 }  // namespace
 }  // namespace quorva

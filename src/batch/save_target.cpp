@@ -9,6 +9,7 @@
 #include "formfile/form_properties.h"
 #include "formfile/unique_file_name.h"
 #include "platform/dos_paths.h"
+#include "versions/project_format.h"
 
 namespace quorva {
 
@@ -47,7 +48,7 @@ std::string DataFileOf(const std::string& formPath) {
 }
 
 // The native paths of the project's files, as its lines name them, and where the chosen form
-// lies and goes. A line with "=" is a setting, not a file.
+// lies and goes. A line with "=" is a setting, not a file, unless it lists a member.
 std::vector<std::string> ProjectFiles(Application& app, const FormLocalisation& plan) {
   const ProjectContext& project = app.project;
   std::vector<std::string> paths = {project.projectPath, project.projectDir + "quorvapi.bas"};
@@ -62,8 +63,11 @@ std::vector<std::string> ProjectFiles(Application& app, const FormLocalisation& 
                                            ? FileResult<LineReader>{{}, FileError::FileNotFound}
                                            : OpenForInput(app.platform.files, project.projectPath);
   if (lines.ok()) {
+    const ProjectFormat& format = project.version->project;
     for (const std::string& line : lines.value.AllLines()) {
-      const std::string entry = Trim(line);
+      // A .vbp file's form, module and class lines name their files after "=".
+      const ProjectMember member = format.readMember(line);
+      const std::string entry = member.kind == MemberKind::Other ? Trim(line) : member.file;
       if (entry.empty() || entry.find('=') != std::string::npos)
         continue;
       if (const std::optional<std::string> native =

@@ -103,6 +103,7 @@ bool PickForm(Application& app, PickingDialogs& dialogs, SelectionLists& lists) 
 
   const std::string entry = dialogs.ChooseForm(state.formList);
   project.formFile.clear();
+  project.formEntry.clear();
   if (!Trim(entry).empty()) {
     const FormLocalisation plan = PlanFormLocalisation(app.platform, project, entry);
     // A form that is not saved as text is refused where it lies, before it is copied and the
@@ -117,6 +118,7 @@ bool PickForm(Application& app, PickingDialogs& dialogs, SelectionLists& lists) 
     }
     dialogs.BeforeChanges(plan);
     project.formFile = ApplyFormLocalisation(app.platform, project, plan);
+    project.formEntry = plan.ListedAs();
   }
   return PrepareChosenForm(app, lists);
 }

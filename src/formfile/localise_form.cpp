@@ -9,6 +9,7 @@
 #include "formfile/project_entries.h"
 #include "formfile/staged_file.h"
 #include "formfile/unique_file_name.h"
+#include "versions/project_format.h"
 
 namespace quorva {
 
@@ -41,6 +42,11 @@ std::string_view FileNameOf(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+// How the messages name the project file: ".MAK", ".vbp".
+std::string Kind(const ProjectContext& project) {
+  return std::string(project.version->project.extension);
+}
+
 // True when a line of the project file other than the entry itself names the file at path:
 // the file in the project directory is another of the project's forms.
 bool ListedByAnotherEntry(Platform& platform, const ProjectContext& project, std::string_view entry,
@@ -50,11 +56,13 @@ bool ListedByAnotherEntry(Platform& platform, const ProjectContext& project, std
     error = lines.error;
     return false;
   }
+  const ProjectFormat& format = project.version->project;
   const std::string picked = Trim(entry);
   std::string line;
   while (lines.value.ReadLine(line)) {
-    const std::string other = Trim(line);
-    if (other == picked || UCase(Right(other, 4)) != ".FRM")
+    const ProjectMember member = format.readMember(line);
+    const std::string& other = member.file;
+    if (other == picked || member.kind != MemberKind::Form)
       continue;
     const std::optional<std::string> otherPath =
         EntryPath(platform, other, ClassifyEntry(other), project);
@@ -66,7 +74,7 @@ bool ListedByAnotherEntry(Platform& platform, const ProjectContext& project, std
 
 // Yes: overwrite the file in the project directory; No: use it; Cancel: end.
 Answer AskAboutExistingFile(Dialogs& dialogs, const std::string& source,
-                            const std::string& destination) {
+                            const std::string& destination, const std::string& kind) {
   const std::string text = JoinLines({
       "The Form file you have selected:",
       "",
@@ -84,7 +92,7 @@ Answer AskAboutExistingFile(Dialogs& dialogs, const std::string& source,
       "",
       "YES will overwrite " + destination,
       "",
-      "NO will update the .MAK file to use the file",
+      "NO will update the " + kind + " file to use the file",
       "already located in it's directory. No files",
       "will be overwritten.",
       "",
@@ -94,11 +102,12 @@ Answer AskAboutExistingFile(Dialogs& dialogs, const std::string& source,
 }
 
 [[noreturn]] void EndForFailedCopy(Platform& platform, FileError error, const std::string& source,
-                                   const std::string& destination, const std::string& projectPath) {
+                                   const std::string& destination, const ProjectContext& project) {
+  const std::string& projectPath = project.projectPath;
   platform.dialogs.Message(JoinLines({
       ErrorText(error),
       "",
-      "Unable to put Form file in .MAK directory.",
+      "Unable to put Form file in " + Kind(project) + " directory.",
       "",
       "",
       "1) Copy " + source + " to",
@@ -117,9 +126,10 @@ Answer AskAboutExistingFile(Dialogs& dialogs, const std::string& source,
 
 [[noreturn]] void EndForFailedUpdate(Platform& platform, const std::string& source,
                                      const std::string& destination,
-                                     const std::string& projectPath) {
+                                     const ProjectContext& project) {
+  const std::string& projectPath = project.projectPath;
   platform.dialogs.Message(JoinLines({
-      "Uable to update .MAK file.",
+      "Uable to update " + Kind(project) + " file.",
       "",
       "",
       "1) Remove " + source + " from",
@@ -139,7 +149,8 @@ std::string DataFileNameForCopy(Files& files, const ProjectContext& project,
   const std::string path = project.projectDir + wanted;
   if (!files.FileExists(path) || files.SameFile(path, dataSource))
     return wanted;
-  return MakeUniqueFileName(files, project.projectDir, wanted, ".FRX");
+  return MakeUniqueFileName(files, project.projectDir, wanted,
+                            DataFileName(project.version->project.formExtension));
 }
 
 [[noreturn]] void EndForCancelledPath(Platform& platform, std::string_view entry) {
@@ -181,6 +192,10 @@ FileError PutCopyInPlace(Files& files, const ProjectContext& project,
 
 }  // namespace
 
+std::string FormLocalisation::ListedAs() const {
+  return Trim(inPlace ? entry : bareName);
+}
+
 FormLocalisation PlanFormLocalisation(Platform& platform, const ProjectContext& project,
                                       std::string_view entry) {
   FormLocalisation plan;
@@ -192,6 +207,15 @@ FormLocalisation PlanFormLocalisation(Platform& platform, const ProjectContext& 
     plan.destination = project.projectDir + Trim(entry);
     return plan;
   }
+  // A form in a subfolder is converted where it lies, where the format allows.
+  if (project.version->project.formsInSubfolders) {
+    if (const std::optional<std::string> inFolder = PathInProjectFolder(platform, project, entry)) {
+      plan.inPlace = true;
+      plan.bareName = *inFolder;
+      plan.destination = project.projectDir + *inFolder;
+      return plan;
+    }
+  }
 
   const std::optional<ResolvedEntry> resolved =
       ResolveEntrySource(platform, entry, mode, project, EntryPurpose::LocaliseForm);
@@ -202,7 +226,7 @@ FormLocalisation PlanFormLocalisation(Platform& platform, const ProjectContext& 
   plan.bareName = Trim(resolved->bareName);
   plan.destination = Trim(project.projectDir + plan.bareName);
   const auto fail = [&](FileError error) {
-    EndForFailedCopy(platform, error, plan.source, plan.destination, project.projectPath);
+    EndForFailedCopy(platform, error, plan.source, plan.destination, project);
   };
   // The project file is rewritten in every case: one that may not be changed stops it all
   // before anything is.
@@ -231,8 +255,8 @@ FormLocalisation PlanFormLocalisation(Platform& platform, const ProjectContext& 
     FileError error = FileError::None;
     if (ListedByAnotherEntry(platform, project, entry, plan.destination, error)) {
       // Another of the project's forms has the name: the copy takes a free one.
-      const std::string freeName =
-          MakeUniqueFileName(files, project.projectDir, plan.bareName, ".FRM");
+      const std::string freeName = MakeUniqueFileName(files, project.projectDir, plan.bareName,
+                                                      project.version->project.formExtension);
       if (freeName.empty())
         fail(FileError::FileAlreadyExists);
       plan.bareName = freeName;
@@ -240,7 +264,8 @@ FormLocalisation PlanFormLocalisation(Platform& platform, const ProjectContext& 
     } else if (error != FileError::None) {
       fail(error);
     } else {
-      switch (AskAboutExistingFile(platform.dialogs, plan.source, plan.destination)) {
+      switch (
+          AskAboutExistingFile(platform.dialogs, plan.source, plan.destination, Kind(project))) {
         case Answer::Yes:
           if (files.IsReadOnly(plan.destination))
             EndForReadOnlyFile(platform, plan.destination);
@@ -270,17 +295,19 @@ FormLocalisation PlanFormLocalisation(Platform& platform, const ProjectContext& 
 std::string ApplyFormLocalisation(Platform& platform, const ProjectContext& project,
                                   const FormLocalisation& plan) {
   if (plan.inPlace)
-    return plan.entry;
+    return plan.bareName;
   Files& files = platform.files;
   if (plan.Copies()) {
     if (const FileError error = PutCopyInPlace(files, project, plan); error != FileError::None)
-      EndForFailedCopy(platform, error, plan.source, plan.destination, project.projectPath);
+      EndForFailedCopy(platform, error, plan.source, plan.destination, project);
   }
 
-  const std::string backup = ReplaceProjectLine(platform, project.projectDir, project.projectFile,
-                                                plan.entry, plan.bareName);
+  const std::string backup =
+      ReplaceProjectMember(platform, project.version->project, project.projectDir,
+                           project.projectFile, plan.entry, plan.bareName);
   if (backup.empty())
-    EndForFailedUpdate(platform, plan.source, plan.destination, project.projectPath);
+    EndForFailedUpdate(platform, plan.source, plan.destination, project);
+  const std::string kind = Kind(project);
   // The copy is part of the project now.
   if (plan.Copies()) {
     files.MarkFinished(plan.destination);
@@ -295,28 +322,31 @@ std::string ApplyFormLocalisation(Platform& platform, const ProjectContext& proj
         "   The project file named " + Trim(plan.entry) + ", which is the file " +
             files.ActualPath(plan.destination) + " in the project directory.",
         "",
-        "   Quorva has updated your .MAK file to name it " + plan.bareName +
-            "; no file was copied, and " + backup + " is a backup of your original .MAK file.",
+        "   Quorva has updated your " + kind + " file to name it " + plan.bareName +
+            "; no file was copied, and " + backup + " is a backup of your original " + kind +
+            " file.",
     }));
   } else if (plan.keepExisting) {
     platform.dialogs.Message(JoinLines({
         elsewhere,
         "",
         "   However, you chose to use the file located in the project directory instead."
-        "Quorva has updated your .MAK file.",
+        "Quorva has updated your " +
+            kind + " file.",
         "",
         plan.source + " still exists in it's directory, and " + backup +
-            " is a backup of your original .MAK file.",
+            " is a backup of your original " + kind + " file.",
     }));
   } else {
     platform.dialogs.Message(JoinLines({
         elsewhere,
         "",
         "   In order to make processing a little easier, Quorva has copied this Form file to "
-        "your project directory and updated your .MAK file.",
+        "your project directory and updated your " +
+            kind + " file.",
         "",
         "   The original form file still exists in it's former directory, and " + backup +
-            " is a backup of your original .MAK file.",
+            " is a backup of your original " + kind + " file.",
     }));
   }
   return Trim(plan.bareName);

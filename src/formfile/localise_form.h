@@ -27,20 +27,23 @@ struct FormLocalisation {
   std::string dataFileName;
 
   bool Copies() const { return !inPlace && !sameFile && !keepExisting; }
+  // The form's file as the project file lists it once the plan is carried out.
+  std::string ListedAs() const;
 };
 
 // Decides how the form of the project entry comes into the project directory, asking what
 // must be asked (where the file is, whether to overwrite or use a file of its name); changes
-// no file. A form kept elsewhere is to be copied under its own name, or under a free name when
-// another of the project's forms has it; its data file takes a free name when its own is
-// taken, for no data file is ever written over. Cancelling or failing ends the program, after
-// a message that says why.
+// no file. Where the project's format keeps forms in subfolders (.vbp), a form in the
+// project's folder or below it stays where it is (inPlace, bareName its relative path). A form kept
+// elsewhere is to be copied under its own name, or under a free name when another of the project's
+// forms has it; its data file takes a free name when its own is taken, for no data file is ever
+// written over. Cancelling or failing ends the program, after a message that says why.
 FormLocalisation PlanFormLocalisation(Platform& platform, const ProjectContext& project,
                                       std::string_view entry);
 
 // Carries the plan out: copies the form and its data file (the project as it was should
-// either fail) and rewrites the project file to name the copy; returns the bare name. A
-// failure ends the program.
+// either fail) and rewrites the project file to name the copy; returns the bare name (the
+// relative path of a form converted in its subfolder). A failure ends the program.
 std::string ApplyFormLocalisation(Platform& platform, const ProjectContext& project,
                                   const FormLocalisation& plan);
 

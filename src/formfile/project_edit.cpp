@@ -13,11 +13,13 @@ namespace {
 // The new content of the project file, as lines, from its current lines.
 using Rewrite = std::function<Lines(const Lines&)>;
 
-std::string Failed(Platform& platform, FileError error) {
+std::string Failed(Platform& platform, const ProjectFormat& format, FileError error) {
   std::string text(ErrorText(error));
   text += LB;
   text += LB;
-  text += "Problem encountered while replacing an entry in a .MAK file";
+  text += "Problem encountered while replacing an entry in a ";
+  text += format.extension;
+  text += " file";
   platform.dialogs.Message(text);
   return {};
 }
@@ -41,8 +43,9 @@ FileError WriteLines(Files& files, const std::string& path, const Lines& lines, 
 
 // Backs the project file up, then replaces it by its rewritten lines through a temporary file
 // renamed over it, so that a failure at any point leaves the project file as it was.
-std::string EditProjectFile(Platform& platform, std::string_view directoryArg,
-                            std::string_view projectFileArg, const Rewrite& rewrite) {
+std::string EditProjectFile(Platform& platform, const ProjectFormat& format,
+                            std::string_view directoryArg, std::string_view projectFileArg,
+                            const Rewrite& rewrite) {
   std::string directory = Trim(directoryArg);
   const std::string projectFile = Trim(projectFileArg);
   if (directory.empty() || projectFile.empty())
@@ -63,17 +66,17 @@ std::string EditProjectFile(Platform& platform, std::string_view directoryArg,
   if (files.FileExists(directory + backup))
     backup = MakeUniqueFileName(files, directory, backup, ".BAK");
   if (backup.empty())
-    return Failed(platform, FileError::FileAlreadyExists);
+    return Failed(platform, format, FileError::FileAlreadyExists);
   const std::string backupPath = directory + backup;
   // Until the edit is done, the backup and the new text are unfinished files of the run.
   files.MarkUnfinished(backupPath);
   if (const FileError error = files.CopyFile(projectPath, backupPath); error != FileError::None)
-    return Failed(platform, error);
+    return Failed(platform, format, error);
 
   // Nothing has changed yet: the copy made above is all there is to undo.
   const auto undo = [&](FileError error) {
     files.RemoveFile(backupPath);
-    return Failed(platform, error);
+    return Failed(platform, format, error);
   };
   FileResult<LineReader> original = OpenForInput(files, backupPath);
   if (!original.ok())
@@ -107,7 +110,7 @@ std::string ReadOnlyFileMessage(const std::string& path) {
 std::string InsertProjectLine(Platform& platform, std::string_view directory,
                               std::string_view projectFile, std::string_view newLine) {
   const std::string first = Trim(newLine);
-  return EditProjectFile(platform, directory, projectFile, [&](const Lines& lines) {
+  return EditProjectFile(platform, kMakProject, directory, projectFile, [&](const Lines& lines) {
     Lines result;
     result.reserve(lines.size() + 1);
     result.push_back(first);
@@ -119,14 +122,50 @@ std::string InsertProjectLine(Platform& platform, std::string_view directory,
 std::string ReplaceProjectLine(Platform& platform, std::string_view directory,
                                std::string_view projectFile, std::string_view oldLine,
                                std::string_view newLine) {
-  const std::string from = Trim(oldLine);
-  const std::string to = Trim(newLine);
-  return EditProjectFile(platform, directory, projectFile, [&](const Lines& lines) {
+  return ReplaceProjectMember(platform, kMakProject, directory, projectFile, oldLine, newLine);
+}
+
+std::string AddProjectMember(Platform& platform, const ProjectFormat& format,
+                             std::string_view directory, std::string_view projectFile,
+                             const ProjectMember& member) {
+  const std::string line = Trim(format.writeMember(member));
+  if (format.apiModulePlace == ApiModulePlace::FirstLine)
+    return InsertProjectLine(platform, directory, projectFile, line);
+  return EditProjectFile(platform, format, directory, projectFile, [&](const Lines& lines) {
+    // After the last member line; with none, after a first Type= line, which Visual Basic
+    // writes first.
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (format.readMember(lines[i]).kind != MemberKind::Other)
+        at = i + 1;
+    }
+    if (at == 0 && !lines.empty() && StartsWithIgnoreCase(Trim(lines[0]), "Type="))
+      at = 1;
+    Lines result;
+    result.reserve(lines.size() + 1);
+    result.insert(result.end(), lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(at));
+    result.push_back(line);
+    result.insert(result.end(), lines.begin() + static_cast<std::ptrdiff_t>(at), lines.end());
+    return result;
+  });
+}
+
+std::string ReplaceProjectMember(Platform& platform, const ProjectFormat& format,
+                                 std::string_view directory, std::string_view projectFile,
+                                 std::string_view oldFile, std::string_view newFile) {
+  const std::string from = Trim(oldFile);
+  const std::string to = Trim(newFile);
+  return EditProjectFile(platform, format, directory, projectFile, [&](const Lines& lines) {
     Lines result;
     result.reserve(lines.size());
     for (const std::string& line : lines) {
-      std::string trimmed = Trim(line);
-      result.push_back(trimmed == from ? to : std::move(trimmed));
+      ProjectMember member = format.readMember(line);
+      if (member.file == from && (format.trimsLines || member.kind != MemberKind::Other)) {
+        member.file = to;
+        result.push_back(Trim(format.writeMember(member)));
+      } else {
+        result.push_back(format.trimsLines ? Trim(line) : line);
+      }
     }
     return result;
   });

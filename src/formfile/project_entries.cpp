@@ -153,6 +153,20 @@ std::optional<std::string> EntryPath(Platform& platform, std::string_view entry,
   return DosToNativePath(trimmed, project.projectDir, platform.drives);
 }
 
+std::optional<std::string> PathInProjectFolder(Platform& platform, const ProjectContext& project,
+                                               std::string_view entry) {
+  const std::optional<std::string> path = EntryPath(platform, entry, ClassifyEntry(entry), project);
+  if (!path)
+    return std::nullopt;
+  std::string folder = platform.files.CanonicalPath(project.projectDir);
+  if (folder.empty() || folder.back() != '/')
+    folder += '/';
+  const std::string canonical = platform.files.CanonicalPath(*path);
+  if (canonical.size() <= folder.size() || !canonical.starts_with(folder))
+    return std::nullopt;
+  return canonical.substr(folder.size());
+}
+
 std::optional<ResolvedEntry> ResolveEntrySource(Platform& platform, std::string_view entry,
                                                 PathMode mode, const ProjectContext& project,
                                                 EntryPurpose purpose) {

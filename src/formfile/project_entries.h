@@ -42,6 +42,12 @@ bool IsAcceptableBareName(std::string_view name, EntryPurpose purpose);
 std::optional<std::string> EntryPath(Platform& platform, std::string_view entry, PathMode mode,
                                      const ProjectContext& project);
 
+// The path, relative to the project's folder with "/" between folders, of the file the entry
+// names when it lies in that folder or below it (through links and letter case as the files
+// resolve them); nullopt when it lies elsewhere.
+std::optional<std::string> PathInProjectFolder(Platform& platform, const ProjectContext& project,
+                                               std::string_view entry);
+
 // The file the entry names and its bare name, asking the user where the file cannot be found
 // or the entry carries no file name; nullopt when the user cancels.
 std::optional<ResolvedEntry> ResolveEntrySource(Platform& platform, std::string_view entry,

@@ -1,6 +1,8 @@
 #include "formfile/project_file.h"
 
 #include "basic/text.h"
+#include "formfile/project_entries.h"
+#include "versions/project_format.h"
 
 namespace quorva {
 
@@ -16,6 +18,31 @@ std::string Paragraphs(std::initializer_list<std::string_view> parts) {
     text += part;
   }
   return text;
+}
+
+// The first line of the file at path; empty when it cannot be read.
+std::string FirstLine(Files& files, const std::string& path) {
+  FileResult<LineReader> lines = OpenForInput(files, path);
+  std::string line;
+  if (!lines.ok() || !lines.value.ReadLine(line))
+    return {};
+  return line;
+}
+
+// The version of a .vbp project's forms: the first form whose version line says 4.00 or 5.00
+// tells; Visual Basic 6 when none does.
+const VisualBasicVersion* VersionOfProjectForms(Platform& platform, const ProjectContext& project,
+                                                const std::vector<std::string>& formList) {
+  for (const std::string& entry : formList) {
+    const std::optional<std::string> path =
+        EntryPath(platform, entry, ClassifyEntry(entry), project);
+    if (!path || !platform.files.FileExists(*path))
+      continue;
+    const VisualBasicVersion* version = VersionOfFormLine(FirstLine(platform.files, *path));
+    if (version != nullptr && version->dialect == FormDialect::VisualBasic4To6)
+      return version;
+  }
+  return &VisualBasic6();
 }
 
 }  // namespace
@@ -38,9 +65,14 @@ bool ReadProjectFile(Platform& platform, ProjectContext& project,
       return false;
     }
     formList.push_back(project.projectFile);
+    // The form's own first line tells its version; one Quorva does not know is refused when
+    // the form is read.
+    if (const VisualBasicVersion* version = VersionOfFormLine(FirstLine(platform.files, path)))
+      project.version = version;
     return true;
   }
-  if (UCase(Right(path, 4)) != ".MAK") {
+  const bool vbp = UCase(Right(path, 4)) == ".VBP";
+  if (!vbp && UCase(Right(path, 4)) != ".MAK") {
     platform.dialogs.Message(Paragraphs(
         {"Project files must have this file extension:", "                       .MAK"}));
     return false;
@@ -54,6 +86,17 @@ bool ReadProjectFile(Platform& platform, ProjectContext& project,
     platform.dialogs.Message(Paragraphs(
         {ErrorText(file.error), "Quorva can't open this project file:", project.projectPath}));
     return false;
+  }
+  if (vbp) {
+    for (const std::string& line : file.value.AllLines()) {
+      const ProjectMember member = kVbpProject.readMember(line);
+      if (member.kind == MemberKind::Form && !member.file.empty())
+        formList.push_back(member.file);
+      else if (kVbpProject.listsApiModule(line))
+        project.apiModuleInProject = true;
+    }
+    project.version = VersionOfProjectForms(platform, project, formList);
+    return true;
   }
   std::string line;
   while (file.value.ReadLine(line)) {

@@ -10,8 +10,8 @@ namespace quorva {
 
 // A bare file name that no file in directory has (compared ignoring case): the stem of name
 // (the part before its first ".") cut to 7, 6 or 5 characters followed by 1, 2 or 3 digits
-// and the extension (".BAK", ".BAS", ".FRM", ".MAK", ".TMP"), first free of the 1,110
-// candidates in that order; empty when all are taken.
+// and the extension (".BAK", ".BAS", ".FRM", ".MAK", ".TMP", ".frm", ".vbp"), first free of the
+// 1,110 candidates in that order; empty when all are taken.
 std::string MakeUniqueFileName(Files& files, const std::string& directory, std::string_view name,
                                std::string_view extension);
 

@@ -91,8 +91,9 @@ bool ConvertAllForms(Application& app, FormControlsChoice& choices, FormsProgres
                                              Buttons::YesNo) == Answer::Yes;
           }
           if (std::optional<NewForm> form = MakeNewForm(pass)) {
-            converted = ConvertedForm{pass.project.formFile, pass.conversion.formPrefix,
-                                      pass.conversion.selectedControls, std::move(*form)};
+            converted = ConvertedForm{pass.project.formFile, ChosenFormEntry(pass.project),
+                                      pass.conversion.formPrefix, pass.conversion.selectedControls,
+                                      std::move(*form)};
             failed = pass.conversion.convertRemaining &&
                      !pass.conversion.leftOverControls.empty() &&
                      !ConvertRemainingControls(pass, *converted);

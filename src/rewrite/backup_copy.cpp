@@ -8,6 +8,7 @@
 #include "basic/text.h"
 #include "formfile/project_edit.h"
 #include "formfile/project_entries.h"
+#include "versions/project_format.h"
 
 namespace quorva {
 
@@ -51,6 +52,87 @@ FileError CopyWithoutOverwriting(Files& files, const std::string& from, const st
   if (error == FileError::None)
     files.MarkFinished(to);
   return error;
+}
+
+// How the messages name the project file: ".MAK", ".vbp".
+std::string Kind(const Application& app) {
+  return std::string(app.project.version->project.extension);
+}
+
+// Copies the project's companion file (the window positions beside a .vbp project, named like
+// it) into the backup directory under its own name, as a member is copied: a failure is told
+// and the backup goes on.
+void CopyCompanion(Application& app, const std::string& directory,
+                   std::vector<std::string>& copiedFiles) {
+  const ProjectContext& project = app.project;
+  const std::string_view extension = project.version->project.companionExtension;
+  if (extension.empty())
+    return;
+  Files& files = app.platform.files;
+  const std::string name =
+      project.projectFile.substr(0, project.projectFile.rfind('.')) + std::string(extension);
+  const std::string source = project.projectDir + name;
+  if (!files.FileExists(source))
+    return;
+  const std::string actual = fs::path(files.ActualPath(source)).filename().string();
+  if (const FileError error = CopyWithoutOverwriting(files, source, directory + actual);
+      error != FileError::None) {
+    app.platform.dialogs.Message(
+        AfterError(error, "Unable to copy file into backup directory." + Breaks(3)));
+    return;
+  }
+  copiedFiles.push_back(actual);
+}
+
+// Makes the folders of a relative path (its last part a file name) inside directory.
+FileError MakeFolders(Files& files, const std::string& directory, const std::string& relative) {
+  std::string folder = directory;
+  for (std::size_t start = 0, slash; (slash = relative.find('/', start)) != std::string::npos;
+       start = slash + 1) {
+    folder += relative.substr(start, slash + 1 - start);
+    if (!files.DirectoryExists(folder)) {
+      if (const FileError error = files.MakeDirectory(folder); error != FileError::None)
+        return error;
+    }
+  }
+  return FileError::None;
+}
+
+// Copies a member that lies in the project's folder or below it to the same place under the
+// backup directory, its form's data file beside it, so that the backup project lists it as
+// the project does. Returns the name the entry's file has there (its relative path); empty
+// after a message on failure.
+std::string CopyInFolderEntry(Application& app, const std::string& relative,
+                              const std::string& directory) {
+  Platform& platform = app.platform;
+  Files& files = platform.files;
+  const std::string source = app.project.projectDir + relative;
+  const auto failed = [&](FileError error, std::string_view what) {
+    platform.dialogs.Message(AfterError(error, std::string(what) + Breaks(3)));
+    return std::string();
+  };
+  if (const FileError error = MakeFolders(files, directory, relative); error != FileError::None)
+    return failed(error, "Unable to copy file into backup directory.");
+  if (const FileError error = CopyWithoutOverwriting(files, source, directory + relative);
+      error != FileError::None) {
+    return failed(error, "Unable to copy file into backup directory.");
+  }
+  if (UCase(Right(source, 4)) == ".FRM") {
+    std::string dataSource = source;
+    dataSource.back() = 'X';
+    if (files.FileExists(dataSource)) {
+      // Under the name it has on disk, which the form's lines name.
+      const std::string dataName = fs::path(files.ActualPath(dataSource)).filename().string();
+      const std::size_t slash = relative.rfind('/');
+      const std::string folder = slash == std::string::npos ? "" : relative.substr(0, slash + 1);
+      if (const FileError error =
+              CopyWithoutOverwriting(files, dataSource, directory + folder + dataName);
+          error != FileError::None) {
+        return failed(error, "Unable to copy .FRX file into backup directory.");
+      }
+    }
+  }
+  return relative;
 }
 
 }  // namespace
@@ -103,16 +185,19 @@ bool MakeBackupCopy(Application& app, const std::string& backupDirectory,
     return failed(error);
   }
   copiedFiles.push_back(project.projectFile);
+  CopyCompanion(app, directory, copiedFiles);
 
   FileResult<LineReader> lines = OpenForInput(files, project.projectPath);
   if (!lines.ok())
     return failed(lines.error);
+  const ProjectFormat& format = project.version->project;
   for (const std::string& line : lines.value.AllLines()) {
-    const std::string extension = UCase(Right(Trim(line), 4));
-    if (extension != ".FRM" && extension != ".BAS")
+    const ProjectMember member = format.readMember(line);
+    if (member.kind == MemberKind::Other || member.file.empty())
       continue;
-    if (!CopyEntryToBackup(app, line, directory).empty())
-      copiedFiles.push_back(line);
+    if (!CopyEntryToBackup(app, member.file, directory).empty())
+      // A .MAK line is its entry; a .vbp line's entry is its file.
+      copiedFiles.push_back(Trim(line) == member.file ? line : member.file);
   }
   return true;
 }
@@ -121,6 +206,14 @@ std::string CopyEntryToBackup(Application& app, std::string_view entry,
                               const std::string& backupDirectory) {
   Platform& platform = app.platform;
   Files& files = platform.files;
+  const ProjectFormat& format = app.project.version->project;
+  // A member in the project's folder or below it keeps its place in the backup, where the
+  // format lists members in subfolders; one that is not there is asked for as any other.
+  if (format.formsInSubfolders && ClassifyEntry(entry) != PathMode::SameAsProj) {
+    const std::optional<std::string> relative = PathInProjectFolder(platform, app.project, entry);
+    if (relative && files.FileExists(app.project.projectDir + *relative))
+      return CopyInFolderEntry(app, *relative, WithSlash(backupDirectory));
+  }
   const std::optional<ResolvedEntry> resolved = ResolveEntrySource(
       platform, entry, ClassifyEntry(entry), app.project, EntryPurpose::BackupCopy);
   if (!resolved)
@@ -138,14 +231,14 @@ std::string CopyEntryToBackup(Application& app, std::string_view entry,
 
   if (UCase(Trim(entry)) != UCase(bareName)) {
     // The entry carried a path: the backup project must name the file where it now lies.
-    if (ReplaceProjectLine(platform, directory, app.project.projectFile, entry, bareName).empty()) {
+    if (ReplaceProjectMember(platform, format, directory, app.project.projectFile, entry, bareName)
+            .empty()) {
       platform.dialogs.Message(
           "At least one of the files in this project was not located in the same directory as "
-          "the .MAK file." +
-          Breaks(3) + resolved->sourcePath + std::string(ProductTitle) +
-          " has copied the file into the backup directory, but was unable to update the backup "
-          ".MAK file with the new location for this file." +
-          Breaks(1));
+          "the " +
+          Kind(app) + " file." + Breaks(3) + resolved->sourcePath + std::string(ProductTitle) +
+          " has copied the file into the backup directory, but was unable to update the backup " +
+          Kind(app) + " file with the new location for this file." + Breaks(1));
       return {};
     }
   }

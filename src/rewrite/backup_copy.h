@@ -16,16 +16,21 @@ namespace quorva {
 std::string ProposeBackupName(Application& app, const std::string& parentDirectory,
                               std::string_view projectFile);
 
-// Creates backupDirectory (native) and copies the project into it: the project file, then each
-// form and module entry with the form's data file. copiedFiles receives the project file's
-// name and every entry line that was copied. False after a message when the directory, the
-// project file's copy or its reading failed; what was copied so far stays.
+// Creates backupDirectory (native) and copies the project into it: the project file, its
+// companion file (a .vbp project's .vbw) when there is one, then each form, module and class
+// entry with the form's data file. copiedFiles receives the project file's name, the
+// companion's, and every entry that was copied (a .MAK line as it is, a .vbp line's file). False
+// after a message when the directory, the project file's copy or its reading failed; what was
+// copied so far stays.
 bool MakeBackupCopy(Application& app, const std::string& backupDirectory,
                     std::vector<std::string>& copiedFiles);
 
 // Copies the file of a project entry into backupDirectory under its bare name, never over a
 // file already there, and makes the backup project file name it without a path. Returns the
-// bare name; empty on cancel or after a message on failure.
+// bare name; empty on cancel or after a message on failure. Where the project's format lists
+// members in subfolders (.vbp), a member in the project's folder or below it is copied to the
+// same place in the backup directory instead, with its form's data file, and keeps its line;
+// its relative path is returned.
 std::string CopyEntryToBackup(Application& app, std::string_view entry,
                               const std::string& backupDirectory);
 

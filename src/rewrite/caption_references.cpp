@@ -54,8 +54,11 @@ bool RewriteCaptionReferences(Application& app, const std::string& newFormPath,
                               CopiedLines* copied) {
   Platform& platform = app.platform;
   const std::string& dir = app.project.projectDir;
+  // The form's file name alone: a form in a subfolder has its work file in the project's.
+  const std::string& formFile = app.project.formFile;
   const std::string workPath =
-      dir + MakeUniqueFileName(platform.files, dir, app.project.formFile, ".FRM");
+      dir +
+      MakeUniqueFileName(platform.files, dir, formFile.substr(formFile.rfind('/') + 1), ".FRM");
   DiRoutines routines;
   // The first pass keeps every line where it was; the second adds lines, which the copy of
   // the origins follows until its form replaces the new one.

@@ -2,6 +2,7 @@
 
 #include "basic/text.h"
 #include "codegen/support_routines.h"
+#include "formfile/form_properties.h"
 #include "formfile/project_edit.h"
 #include "formfile/unique_file_name.h"
 #include "platform/string_output.h"
@@ -11,12 +12,11 @@
 #include "rewrite/new_form_output.h"
 #include "rewrite/remaining_controls.h"
 #include "rewrite/remaining_references.h"
+#include "versions/project_format.h"
 
 namespace quorva {
 
 namespace {
-
-constexpr std::string_view kApiModule = "quorvapi.bas";
 
 std::string Breaks(int count) {
   std::string text;
@@ -27,33 +27,59 @@ std::string Breaks(int count) {
 
 const std::string kProduct(ProductTitle);
 
+const ProjectFormat& FormatOf(const Application& app) {
+  return app.project.version->project;
+}
+
+// The part of a path up to and including its last "\" or "/" (empty for a bare name).
+std::string_view FolderOf(std::string_view path) {
+  const std::size_t separator = path.find_last_of("\\/");
+  return separator == std::string_view::npos ? std::string_view() : path.substr(0, separator + 1);
+}
+
+// Writes the project made for a form opened without one, as the format has it.
+FileError WriteFormOnlyProject(Application& app, const std::string& path) {
+  const ProjectFormat& format = FormatOf(app);
+  // The form's name, from its Begin line (the conversion of every form has let go of it).
+  std::string formName =
+      ReadFormProperties(app.platform, app.project.projectDir + app.project.formFile).formPrefix;
+  if (!formName.empty() && formName.back() == '.')
+    formName.pop_back();
+  FileResult<std::unique_ptr<OutputFile>> file =
+      app.platform.files.OpenOutput(path, WriteMode::Replace);
+  if (!file.ok())
+    return file.error;
+  FileError error = FileError::None;
+  for (const std::string& line : format.formOnlyProject(app.project.formFile, formName)) {
+    if (error == FileError::None)
+      error = WriteLine(*file.value, line);
+  }
+  if (const FileError closed = file.value->Close(); error == FileError::None)
+    error = closed;
+  return error;
+}
+
 // Copies the picked project file to a free name beside it; the name, or empty after a
 // message. For a form without a project, the new project is named after the new form and lists
 // the chosen form alone, so no file beside the user's could be taken for a project of theirs.
 std::string CopyProjectFile(Application& app, const std::string& firstNewForm) {
   const ProjectContext& project = app.project;
   Files& files = app.platform.files;
+  const std::string extension(FormatOf(app).extension);
   std::string name;
   if (project.formOnly) {
     // FORM0.FRM makes FORM0.MAK, unless that name is taken.
-    name = firstNewForm.substr(0, firstNewForm.find('.')) + ".MAK";
+    name = firstNewForm.substr(0, firstNewForm.find('.')) + extension;
     if (files.FileExists(project.projectDir + name))
-      name = MakeUniqueFileName(files, project.projectDir, firstNewForm, ".MAK");
+      name = MakeUniqueFileName(files, project.projectDir, firstNewForm, extension);
   } else {
-    name = MakeUniqueFileName(files, project.projectDir, project.projectFile, ".MAK");
+    name = MakeUniqueFileName(files, project.projectDir, project.projectFile, extension);
   }
   if (!name.empty())
     files.MarkUnfinished(project.projectDir + name);
   FileError error = FileError::FileAlreadyExists;
   if (!name.empty() && project.formOnly) {
-    FileResult<std::unique_ptr<OutputFile>> file =
-        files.OpenOutput(project.projectDir + name, WriteMode::Replace);
-    error = file.error;
-    if (file.ok()) {
-      error = WriteLine(*file.value, project.formFile);
-      if (const FileError closed = file.value->Close(); error == FileError::None)
-        error = closed;
-    }
+    error = WriteFormOnlyProject(app, project.projectDir + name);
   } else if (!name.empty()) {
     error = files.CopyFile(project.projectPath, project.projectDir + name);
   }
@@ -73,8 +99,8 @@ void RemoveEditBackup(Application& app, const std::string& backup) {
 
 // The form as this run converted it, for the new project.
 ConvertedForm Converted(const Application& app, NewForm form) {
-  return ConvertedForm{app.project.formFile, app.conversion.formPrefix,
-                       app.conversion.selectedControls, std::move(form)};
+  return ConvertedForm{app.project.formFile, ChosenFormEntry(app.project),
+                       app.conversion.formPrefix, app.conversion.selectedControls, std::move(form)};
 }
 
 // Steps of the new project once its project file exists: the API module, its line, each new
@@ -86,7 +112,8 @@ ConvertedForm Converted(const Application& app, NewForm form) {
   Files& files = platform.files;
   Dialogs& dialogs = platform.dialogs;
 
-  const std::string apiPath = project.projectDir + std::string(kApiModule);
+  const ProjectFormat& format = FormatOf(app);
+  const std::string apiPath = project.projectDir + std::string(format.apiModuleFile);
   files.MarkUnfinished(apiPath);  // only when there is none yet
   if (!files.FileExists(apiPath) && !WriteApiDeclarationsModule(files, apiPath)) {
     dialogs.Message(kProduct + " was not able to put the API" + Breaks(1) +
@@ -96,8 +123,10 @@ ConvertedForm Converted(const Application& app, NewForm form) {
   }
 
   if (!project.apiModuleInProject) {
+    const ProjectMember apiModule{MemberKind::Module, std::string(format.apiModuleName),
+                                  std::string(format.apiModuleFile)};
     const std::string backup =
-        InsertProjectLine(platform, project.projectDir, newProjectName, kApiModule);
+        AddProjectMember(platform, format, project.projectDir, newProjectName, apiModule);
     if (backup.empty()) {
       dialogs.Message(
           "   " + kProduct + " was not able to add the API declarations file to your project." +
@@ -107,8 +136,10 @@ ConvertedForm Converted(const Application& app, NewForm form) {
     }
   }
 
-  // Visual Basic runs under Wine, so the project names the new forms by DOS paths it can open.
-  // The new project's path, which Visual Basic is given next, is asked for with them.
+  // Visual Basic runs under Wine, so a .MAK project names the new forms by DOS paths it can
+  // open; a .vbp project names each by its form's own path, with the new form's name, as
+  // Visual Basic 4 to 6 find a member relative to the project. The new project's path, which
+  // Visual Basic is given next, is asked for with them.
   const std::string newProjectPath = project.projectDir + newProjectName;
   std::vector<std::string> nativePaths;
   for (const ConvertedForm& form : forms)
@@ -118,13 +149,18 @@ ConvertedForm Converted(const Application& app, NewForm form) {
   std::string formsNamed;
   for (std::size_t i = 0; i < forms.size(); ++i) {
     const NewForm& form = forms[i].newForm;
-    const std::string backup = ReplaceProjectLine(platform, project.projectDir, newProjectName,
-                                                  forms[i].formFile, dosPaths[i]);
+    const std::string& entry = forms[i].formEntry.empty() ? forms[i].formFile : forms[i].formEntry;
+    const std::string listed =
+        format.newFormsByDosPath
+            ? dosPaths[i]
+            : std::string(FolderOf(entry)) + form.name.substr(FolderOf(form.name).size());
+    const std::string backup =
+        ReplaceProjectMember(platform, format, project.projectDir, newProjectName, entry, listed);
     if (backup.empty()) {
-      dialogs.Message(
-          "   " + kProduct + " was not able to replace the old form file: " + forms[i].formFile +
-          " with the new form file: " + form.path + " in the new project: " + newProjectName + "." +
-          Breaks(2) + "   You will need to swap these files in the project yourself.");
+      dialogs.Message("   " + kProduct + " was not able to replace the old form file: " + entry +
+                      " with the new form file: " + form.path +
+                      " in the new project: " + newProjectName + "." + Breaks(2) +
+                      "   You will need to swap these files in the project yourself.");
     } else {
       RemoveEditBackup(app, backup);
     }
@@ -177,7 +213,11 @@ std::optional<NewForm> MakeNewForm(Application& app, const CopiedLines* sourceOr
   if (project.formFile.empty())
     return std::nullopt;
   NewForm form;
-  form.name = MakeUniqueFileName(files, project.projectDir, project.formFile, ".FRM");
+  // Beside the chosen form, in its subfolder when it lies in one.
+  const std::string folder(FolderOf(project.formFile));
+  form.name = folder + MakeUniqueFileName(files, project.projectDir + folder,
+                                          project.formFile.substr(folder.size()),
+                                          FormatOf(app).formExtension);
   form.path = Trim(StripLineBreaks(project.projectDir + form.name));
   // The new form is made in memory and written once: with its line breaks normalised as it is
   // written (so the normalising pass, SplitEmbeddedLineBreaks, would give the same lines) and

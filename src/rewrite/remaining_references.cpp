@@ -13,6 +13,7 @@
 #include "platform/dos_paths.h"
 #include "rewrite/basic_line_layout.h"
 #include "rewrite/name_search.h"
+#include "versions/project_format.h"
 
 namespace quorva {
 
@@ -50,7 +51,7 @@ std::size_t DescriptionLength(const LineReader& lines) {
     if (upper.starts_with("BEGIN ")) {
       ++depth;
       started = true;
-    } else if (upper.starts_with("END")) {
+    } else if (upper.starts_with("END") && !upper.starts_with("ENDPROPERTY")) {
       --depth;
     }
     if (started && depth == 0)
@@ -185,17 +186,18 @@ bool IsBinary(const LineReader& lines) {
   return false;
 }
 
-// The native paths of the forms and modules the project file lists, in its order.
+// The native paths of the forms, modules and classes the project file lists, in its order.
 std::vector<std::string> ProjectFiles(Application& app, const std::string& projectPath) {
   std::vector<std::string> paths;
   const FileResult<LineReader> project = OpenForInput(app.platform.files, projectPath);
   if (!project.ok())
     return paths;
+  const ProjectFormat& format = app.project.version->project;
   for (const std::string& line : project.value.AllLines()) {
-    const std::string entry = Trim(line);
-    const std::string extension = UCase(Right(entry, 4));
-    if (extension != ".FRM" && extension != ".BAS")
+    const ProjectMember member = format.readMember(line);
+    if (member.kind == MemberKind::Other || member.file.empty())
       continue;
+    const std::string& entry = member.file;
     if (const std::optional<std::string> path =
             DosToNativePath(entry, app.project.projectDir, app.platform.drives)) {
       paths.push_back(*path);
@@ -261,7 +263,7 @@ std::vector<std::string> Find(Application& app, const ConvertedForm& form,
 std::vector<std::string> FindRemainingReferences(Application& app, const std::string& newFormPath,
                                                  const CopiedLines* copied,
                                                  const std::string& newProjectPath) {
-  ConvertedForm form{app.project.formFile, app.conversion.formPrefix,
+  ConvertedForm form{app.project.formFile, ChosenFormEntry(app.project), app.conversion.formPrefix,
                      app.conversion.selectedControls, NewForm{{}, newFormPath, {}}};
   return Find(app, form, copied, newProjectPath);
 }
