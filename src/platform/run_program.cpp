@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -125,14 +126,23 @@ std::optional<std::string> RunProgramOutput(const std::string& program,
     argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
+  // An interruption that comes between the start and the group's record waits until the
+  // record is made, so that the handler always finds the group it must end.
+  sigset_t interruptions, previous;
+  sigemptyset(&interruptions);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    sigaddset(&interruptions, signal);
+  pthread_sigmask(SIG_BLOCK, &interruptions, &previous);
   pid_t child = 0;
   const int spawned =
       ::posix_spawnp(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
+  if (spawned == 0)
+    SetWaitedProcessGroup(child);
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   if (spawned != 0)
     return std::nullopt;
-  SetWaitedProcessGroup(child);
   writeEnd.Close();
 
   const Clock::time_point deadline = Clock::now() + timeout;
