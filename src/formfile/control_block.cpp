@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basic/text.h"
+#include "formfile/property_block.h"
 #include "formfile/property_line.h"
 
 namespace quorva {
@@ -26,6 +27,12 @@ std::string ReadIndexAhead(LineReader& form) {
   while (!form.AtEnd()) {
     const std::string_view line = form.LineAt(form.Position());
     form.Seek(form.Position() + 1);
+    // A property block (a Visual Basic 4 to 6 form as written) is passed over as a unit: its
+    // lines are no Index and its EndProperty no End.
+    if (BeginsPropertyBlock(line)) {
+      SkipPropertyBlock(form);
+      continue;
+    }
     const std::string_view trimmed = TrimView(line);
     if (FoundWithin(trimmed, "INDEX", 3))
       return Trim(ReadPropertyValue(line));
@@ -41,6 +48,16 @@ std::string ReadControlBlock(LineReader& form) {
   while (form.ReadLine(line)) {
     block += line;
     block += LB;
+    if (BeginsPropertyBlock(line)) {
+      // Kept whole: its EndProperty is not the control's End.
+      const std::size_t first = form.Position();
+      SkipPropertyBlock(form);
+      for (std::size_t i = first; i < form.Position(); ++i) {
+        block += form.LineAt(i);
+        block += LB;
+      }
+      continue;
+    }
     if (UpperTrimmed(line).starts_with("END"))
       return block;
   }
