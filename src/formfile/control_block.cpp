@@ -77,12 +77,19 @@ std::string WithoutLineBreaks(std::string_view text) {
 
 std::string ControlIndexSuffix(const std::string& blockText) {
   std::size_t start = 0;
+  int blockDepth = 0;  // inside property blocks, whose lines are not the control's
   while (start <= blockText.size()) {
     const std::size_t stop = std::min(blockText.find('\n', start), blockText.size());
     // Each piece after the first begins with the CR of the LB before it.
     const std::string line = Trim(WithoutLineBreaks(blockText.substr(start, stop - start)));
+    if (BeginsPropertyBlock(line)) {
+      ++blockDepth;
+    } else if (EndsPropertyBlock(line) && blockDepth > 0) {
+      --blockDepth;
+    }
     const std::size_t equals = line.find('=');
-    if (equals != std::string::npos && UCase(Trim(line.substr(0, equals))) == "INDEX") {
+    if (blockDepth == 0 && equals != std::string::npos &&
+        UCase(Trim(line.substr(0, equals))) == "INDEX") {
       return "(" + Trim(line.substr(equals + 1)) + ")";
     }
     start = stop + 1;

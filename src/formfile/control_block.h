@@ -19,7 +19,7 @@ std::string ReadIndexAhead(LineReader& form);
 std::string ReadControlBlock(LineReader& form);
 
 // "(" + the Index value + ")" of a text returned by ReadControlBlock, or empty when no line of
-// it has the property name Index.
+// it has the property name Index (the lines of property blocks are not looked at).
 std::string ControlIndexSuffix(const std::string& blockText);
 
 }  // namespace quorva

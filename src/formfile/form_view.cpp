@@ -30,14 +30,17 @@ bool IsObjectLine(std::string_view text) {
   return !rest.empty() && rest.front() == '=';
 }
 
+// A control's Begin line; a property of that name has an "=".
 bool IsBeginLine(std::string_view text) {
-  return StartsWithIgnoreCase(text, "BEGIN ");
+  return StartsWithIgnoreCase(text, "BEGIN ") && text.find('=') == std::string_view::npos;
 }
 
-// A control's End line: END alone or before a blank or a comment.
+// A control's End line: END alone or before a blank or a comment; a property of that name
+// has an "=".
 bool IsEndLine(std::string_view text) {
   return StartsWithIgnoreCase(text, "END") &&
-         (text.size() == 3 || text[3] == ' ' || text[3] == '\'' || text[3] == '\t');
+         (text.size() == 3 || text[3] == ' ' || text[3] == '\'' || text[3] == '\t') &&
+         text.find('=') == std::string_view::npos;
 }
 
 // A Begin line without the library of its type when that is VB (Begin VB.Label lblX).
