@@ -194,9 +194,12 @@ FormView CachedFormView(Files& files, const std::string& formPath, const LineRea
   // the same first line's address is the same text.
   if (file.LineCount() == 0)
     return MakeFormView(files, formPath, file);
+  // The view depends on the text and on the folder its .frx texts are read from: a copy of
+  // the form beside it (the work copy) that caching files give the same text has the same view.
+  const std::string directory = formPath.substr(0, formPath.rfind('/') + 1);
   struct Kept {
     LineReader file;
-    std::string path;
+    std::string directory;
     FormView view;
   };
   static std::mutex mutex;
@@ -204,7 +207,7 @@ FormView CachedFormView(Files& files, const std::string& formPath, const LineRea
   static std::size_t next = 0;
   const auto sameText = [&](const Kept& entry) {
     return entry.file.LineCount() == file.LineCount() &&
-           entry.file.LineAt(0).data() == file.LineAt(0).data() && entry.path == formPath;
+           entry.file.LineAt(0).data() == file.LineAt(0).data() && entry.directory == directory;
   };
   {
     const std::lock_guard<std::mutex> lock(mutex);
@@ -215,7 +218,7 @@ FormView CachedFormView(Files& files, const std::string& formPath, const LineRea
   }
   FormView view = MakeFormView(files, formPath, file);
   const std::lock_guard<std::mutex> lock(mutex);
-  kept[next] = Kept{file, formPath, view};
+  kept[next] = Kept{file, directory, view};
   next = (next + 1) % kept.size();
   return view;
 }

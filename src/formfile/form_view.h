@@ -36,8 +36,9 @@ FormDialect DialectOfForm(const LineReader& form);
 // .frx gives the error instead.
 FormView MakeFormView(Files& files, const std::string& formPath, const LineReader& file);
 
-// The same, made once for each text read: the form's lines read through caching files are one
-// text however often the form is opened, and their view is made for the first of them.
+// The same, made once for each text read in one folder: the form's lines read through caching
+// files are one text however often the form is opened (a copy of it too), and their view is
+// made for the first of them.
 FormView CachedFormView(Files& files, const std::string& formPath, const LineReader& file);
 
 }  // namespace quorva
