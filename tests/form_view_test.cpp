@@ -8,6 +8,7 @@
 #include "basic/text.h"
 #include "formfile/control_block.h"
 #include "formfile/data_file_references.h"
+#include "formfile/existing_routines.h"
 #include "formfile/form_open.h"
 #include "formfile/form_properties.h"
 #include "formfile/form_view.h"
@@ -359,6 +360,23 @@ TEST(FormView, VersionDefaultsDifferWhereVisualBasic6Differs) {
   SurfaceProperties plain;
   ApplySurfaceDefaults(plain, SurfaceKind::Form);
   EXPECT_EQ(plain, three);
+}
+
+TEST(ScanExistingRoutines, FindsPrivateAndPublicSupportRoutinesAfterTheAttributes) {
+  TempDir dir;
+  const std::string path = dir.Write(
+      "frmMain.frm",
+      Joined({"VERSION 5.00", "Begin VB.Form frmMain ", "End", "Attribute VB_Name = \"frmMain\"",
+              "Option Explicit", "Private Sub DrawRndedRect (Frm As Form, Wd!)", "End Sub",
+              "Public Static Function UntToPxl (UserForm As Form)", "End Function",
+              "Private Sub DrawRndedRectPicture (Pic As Control)"},
+             "\r\n"));
+  TestPlatform t;
+  const ExistingRoutines found = ScanExistingRoutines(t.platform, path);
+  EXPECT_TRUE(found.hasDrawRndedRect);
+  EXPECT_TRUE(found.hasUntToPxl);
+  EXPECT_FALSE(found.hasDrawRndedRectPic);  // another routine's name
+  EXPECT_FALSE(found.hasUntToPxlPic);
 }
 
 // A control of a Visual Basic 6 form as written, just after its Begin line.
