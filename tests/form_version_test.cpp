@@ -62,8 +62,8 @@ TEST(CheckFormVersion, RefusesAnUnknownVersionAndOneTheProjectDoesNotRead) {
 }
 
 // A Visual Basic 6 form with a Font block in a picture box, a caption in the .frx, an array
-// element whose Index follows a Font block, an ActiveX container and an ActiveX control whose
-// name reads like a label's.
+// element whose Index follows a Font block, an ActiveX container and ActiveX controls whose
+// types read like a label's and a shape's.
 const std::string kSixForm = FormText({
     "VERSION 5.00",
     "Object = \"{831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0\"; \"MSCOMCTL.OCX\"",
@@ -103,6 +103,8 @@ const std::string kSixForm = FormText({
     "   End",
     "   Begin MSComctlLib.Label lblOther ",
     "      Height          =   200",
+    "   End",
+    "   Begin ShapeLib.Star shpStar ",
     "   End",
     "   Begin VB.Label lblNotes ",
     "      Caption         =   $\"frmMain.frx\":0000",

@@ -348,6 +348,10 @@ std::vector<std::string> CollectEntries(Application& app, LineReader& form,
     const std::string type = UCase(Left(rest, 5));
     if (type != "LINE " && type != "SHAPE" && type != "LABEL")
       continue;
+    // A type of another library than Visual Basic's own (LabelLib.Fancy) is no label, line or
+    // shape; Visual Basic 3's types have no library.
+    if (rest.substr(0, rest.find(' ')).find('.') != std::string::npos)
+      continue;
     const std::string index = Trim(StripParentheses(ReadIndexAhead(form)));
     std::string entry;
     if (!state.containers.empty()) {
