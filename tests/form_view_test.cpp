@@ -14,6 +14,7 @@
 #include "formfile/form_view.h"
 #include "formfile/picture_box_properties.h"
 #include "formfile/surface_defaults.h"
+#include "platform/caching_files.h"
 #include "support/temp_dir.h"
 #include "support/test_platform.h"
 
@@ -263,6 +264,26 @@ TEST(FormView, IsMadeOnceForTheSameTextRead) {
       CachedFormView(t.files, path, OpenFormFileAsWrittenOrEnd(t.platform, path));
   EXPECT_NE(reread.lines.LineAt(0).data(), first.lines.LineAt(0).data());
   EXPECT_EQ(reread.lines.AllLines(), first.lines.AllLines());
+}
+
+TEST(FormView, AWorkCopyBesideTheFormSharesItsViewThroughCachingFiles) {
+  TempDir dir;
+  const std::string path = dir.Write(
+      "frmMain.frm", "VERSION 5.00\nBegin VB.Form f\n   Caption = $\"frmMain.frx\":0\nEnd\n");
+  dir.Write("frmMain.frx", FrxText("here"));
+  dir.Write("sub/frmMain.frx", FrxText("there"));
+  TestPlatform t;
+  CachingFiles files(t.files);
+  Platform platform{t.dialogs, files, t.drives, t.programExit};
+  const LineReader view = OpenFormFileOrEnd(platform, path);
+  ASSERT_EQ(files.CopyFile(path, dir.Path() + "FRMMAIN1.FRM"), FileError::None);
+  const LineReader copy = OpenFormFileOrEnd(platform, dir.Path() + "FRMMAIN1.FRM");
+  EXPECT_EQ(copy.LineAt(0).data(), view.LineAt(0).data());
+  // A copy in another folder reads the .frx of that folder.
+  ASSERT_EQ(files.CopyFile(path, dir.Path() + "sub/frmMain.frm"), FileError::None);
+  const LineReader other = OpenFormFileOrEnd(platform, dir.Path() + "sub/frmMain.frm");
+  EXPECT_EQ(view.AllLines()[2], "   Caption = \"here\"");
+  EXPECT_EQ(other.AllLines()[2], "   Caption = \"there\"");
 }
 
 // A Visual Basic 6 form whose properties come in its own order, Appearance first, with a Font
