@@ -168,6 +168,15 @@ TEST(FormView, TurnsEachConstructIntoVisualBasic3LinesWhateverTheLineEnds) {
   }
 }
 
+TEST(FormView, BeginLinesDropOnlyTheVisualBasicLibrary) {
+  EXPECT_EQ(BeginLineInView("   Begin VB.Label lblX "), "   Begin Label lblX ");
+  EXPECT_EQ(BeginLineInView("begin  vb.Shape s"), "begin  Shape s");
+  EXPECT_EQ(BeginLineInView("   Begin MSComctlLib.ListView lv"),
+            "   Begin MSComctlLib.ListView lv");
+  EXPECT_EQ(BeginLineInView("   Begin VBX.Label l"), "   Begin VBX.Label l");
+  EXPECT_EQ(BeginLineInView("   Caption = \"Begin VB.Label\""), "   Caption = \"Begin VB.Label\"");
+}
+
 TEST(FormView, ReadsVisualBasic3FormsAsTheyAre) {
   TempDir dir;
   // Lines a view would change, in a form that is not read through one.

@@ -53,7 +53,6 @@ void AppendBeginLine(std::string& out, std::string_view line) {
   } else {
     out += line;
   }
-  out += '\n';
 }
 
 class ViewBuilder {
@@ -92,6 +91,7 @@ class ViewBuilder {
         ++depth;
         formStarted = true;
         AppendBeginLine(out, line);
+        out += '\n';
         continue;
       }
       if (IsEndLine(text)) {
@@ -169,6 +169,15 @@ class ViewBuilder {
 };
 
 }  // namespace
+
+std::string BeginLineInView(std::string_view line) {
+  std::string out;
+  if (IsBeginLine(LTrimView(line)))
+    AppendBeginLine(out, line);
+  else
+    out = line;
+  return out;
+}
 
 bool IsViewedForm(const LineReader& file) {
   if (file.LineCount() == 0)

@@ -31,6 +31,11 @@ bool IsViewedForm(const LineReader& file);
 // IsViewedForm, Visual Basic 3's otherwise.
 FormDialect DialectOfForm(const LineReader& form);
 
+// A Begin line as the view has it: without "VB." before its type (any letter case), every
+// other character kept; a line that is no Begin line as it is. For readers of the file as
+// written that look for the controls the view names ("Label lblX").
+std::string BeginLineInView(std::string_view line);
+
 // The view of the form file at formPath, whose lines are file; its .frx texts are read from
 // the form's folder. A property block that never ends or a text that cannot be read from the
 // .frx gives the error instead.
