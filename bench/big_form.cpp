@@ -89,4 +89,44 @@ std::string BigForm(int codeLines) {
   return form;
 }
 
+std::string VisualBasic6Form(const std::string& bigForm) {
+  std::string form;
+  std::size_t start = 0;
+  bool inLabel = false;
+  bool formEnded = false;
+  while (start < bigForm.size()) {
+    const std::size_t end = bigForm.find("\r\n", start);
+    const std::string line = bigForm.substr(start, end - start);
+    start = end + 2;
+    const std::size_t text = line.find_first_not_of(' ');
+    const std::string pad = line.substr(0, text == std::string::npos ? 0 : text);
+    if (line == "VERSION 2.00") {
+      form += "VERSION 5.00\r\n";
+    } else if (!formEnded && line.compare(pad.size(), 6, "Begin ") == 0) {
+      form += pad + "Begin VB." + line.substr(pad.size() + 6) + "\r\n";
+      inLabel = line.find("Begin Label") != std::string::npos;
+    } else if (inLabel && line.find("Caption") != std::string::npos) {
+      form += line + "\r\n";
+      form += pad + "BeginProperty Font \r\n";
+      form += pad + "   Name            =   \"MS Sans Serif\"\r\n";
+      form += pad + "   Size            =   8.25\r\n";
+      form += pad + "   Charset         =   0\r\n";
+      form += pad + "   Weight          =   400\r\n";
+      form += pad + "   Underline       =   0   'False\r\n";
+      form += pad + "   Italic          =   0   'False\r\n";
+      form += pad + "   Strikethrough   =   0   'False\r\n";
+      form += pad + "EndProperty\r\n";
+    } else if (!formEnded && line == "End") {
+      form +=
+          "End\r\nAttribute VB_Name = \"Form1\"\r\nAttribute VB_GlobalNameSpace = False\r\n"
+          "Attribute VB_Creatable = False\r\nAttribute VB_PredeclaredId = True\r\n"
+          "Attribute VB_Exposed = False\r\n";
+      formEnded = true;
+    } else {
+      form += line + "\r\n";
+    }
+  }
+  return form;
+}
+
 }  // namespace quorva::bench

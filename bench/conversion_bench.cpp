@@ -45,7 +45,11 @@ double Milliseconds(Clock::duration d) {
 int main() {
   const fs::path dir = fs::temp_directory_path() / ("quorva-bench-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  const std::string form = quorva::bench::BigForm(20000);
+  // QUORVA_BENCH_FORM=6: the same form as Visual Basic 6 writes it, in a Visual Basic 6 project.
+  const bool six =
+      std::getenv("QUORVA_BENCH_FORM") && std::string(std::getenv("QUORVA_BENCH_FORM")) == "6";
+  const std::string form = six ? quorva::bench::VisualBasic6Form(quorva::bench::BigForm(20000))
+                               : quorva::bench::BigForm(20000);
   {
     std::ofstream(dir / "BIG.FRM", std::ios::binary) << form;
     std::ofstream(dir / "BIG.MAK", std::ios::binary) << "BIG.FRM\r\n";
@@ -74,6 +78,8 @@ int main() {
     app.project.projectDir = dir.string() + "/";
     app.project.projectPath = (dir / "BIG.MAK").string();
     app.project.projectFile = "BIG.MAK";
+    if (six)
+      app.project.version = &quorva::VisualBasic6();
     app.conversion.formList = {"BIG.FRM"};
     quorva::SelectionLists lists;
     BenchPicking picking(app);

@@ -317,6 +317,18 @@ void WriteArrayedControlsFile(Application& app, std::size_t count) {
 
 namespace {
 
+// A Sub or Function line. Visual Basic 4 to 6 procedures may be Private, Public or Friend:
+// words Visual Basic 3 has not, so that its forms stop where they always did.
+bool IsProcedureHeader(std::string_view trimmed) {
+  for (const std::string_view scope : {"PRIVATE ", "PUBLIC ", "FRIEND "}) {
+    if (StartsWithIgnoreCase(trimmed, scope)) {
+      trimmed = LTrimView(trimmed.substr(scope.size()));
+      break;
+    }
+  }
+  return StartsWithIgnoreCase(trimmed, "SUB ") || StartsWithIgnoreCase(trimmed, "FUNCTION ");
+}
+
 // The entries of the form's convertible controls, in the form's order, qualified by the
 // containers of the conversion state as the file at workCopyPath holds them.
 std::vector<std::string> CollectEntries(Application& app, LineReader& form,
@@ -328,13 +340,17 @@ std::vector<std::string> CollectEntries(Application& app, LineReader& form,
   while (form.ReadLine(line)) {
     const std::string trimmed = Trim(line);
     // The code section's Begin lines are not controls.
-    if (StartsWithIgnoreCase(trimmed, "SUB ") || StartsWithIgnoreCase(trimmed, "FUNCTION "))
+    if (IsProcedureHeader(trimmed))
       break;
     if (!StartsWithIgnoreCase(trimmed, "BEGIN"))
       continue;
     const std::string rest = Trim(Mid(trimmed, 6));
     const std::string type = UCase(Left(rest, 5));
     if (type != "LINE " && type != "SHAPE" && type != "LABEL")
+      continue;
+    // A type of another library than Visual Basic's own (LabelLib.Fancy) is no label, line or
+    // shape; Visual Basic 3's types have no library.
+    if (rest.substr(0, rest.find(' ')).find('.') != std::string::npos)
       continue;
     const std::string index = Trim(StripParentheses(ReadIndexAhead(form)));
     std::string entry;

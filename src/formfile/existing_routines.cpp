@@ -12,7 +12,14 @@ ExistingRoutines ScanExistingRoutines(Platform& platform, const std::string& for
   for (const std::string_view line : form.LineViews()) {
     // Only a line beginning with S or F (any case) can be a header.
     std::string_view text = LTrimView(line);
-    // A Static procedure is a procedure of the form as well.
+    // Visual Basic 4 to 6 procedures may be Private, Public or Friend (words Visual Basic 3
+    // has not); a Static procedure is a procedure of the form as well.
+    for (const std::string_view word : {"PRIVATE ", "PUBLIC ", "FRIEND "}) {
+      if (text.size() > word.size() && StartsWithIgnoreCase(text, word)) {
+        text = LTrimView(text.substr(word.size()));
+        break;
+      }
+    }
     if (text.size() > 7 && StartsWithIgnoreCase(text, "STATIC "))
       text = LTrimView(text.substr(7));
     if (text.empty())
