@@ -76,6 +76,7 @@ PreviewInput ConversionPreviewInput(Application& app, const std::vector<CaptionC
     if (input.formLines.empty())
       throw InputError("the form file " + form + " cannot be read");
   }
+  input.version = app.project.version;
   input.selectedEntries = state.selectedControls;
   input.twipsPerPixel = app.twipsPerPixel;
   input.threeDAllLabels = app.settings.threeDAllLabels;

@@ -14,6 +14,8 @@ struct FormDefaults {
   std::string_view fontSize;
   // A label's.
   std::string_view labelBackColor;
+  // 1 (3D): a bordered label's border is sunken, two pixels wide; 0 (flat): one black pixel.
+  std::string_view labelAppearance;
 };
 
 extern const FormDefaults kVisualBasic3Defaults;
