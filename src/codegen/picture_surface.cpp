@@ -17,7 +17,8 @@ void LoadPictureSurface(Application& app, const std::string& container) {
     state.workFormLines.emplace(OpenFormFileOrEnd(app.platform, state.workFormFile));
   state.pictureSurface =
       LoadPictureBoxProperties(app.platform.dialogs, *state.workFormLines, container);
-  ApplySurfaceDefaults(state.pictureSurface, SurfaceKind::PictureBox);
+  ApplySurfaceDefaults(state.pictureSurface, SurfaceKind::PictureBox,
+                       app.project.version->defaults);
   state.pictureSurfaces[container] = state.pictureSurface;
 }
 

@@ -2,6 +2,7 @@
 
 #include "basic/number_text.h"
 #include "basic/text.h"
+#include "conversion/form_version_check.h"
 #include "conversion/inventory.h"
 #include "formfile/containers.h"
 #include "formfile/existing_routines.h"
@@ -148,7 +149,8 @@ bool PrepareChosenForm(Application& app, SelectionLists& lists) {
                      "then try again.");
     return endEarly();
   }
-  if (!IsTextForm(app.platform, project.projectDir, project.formFile))
+  if (!IsTextForm(app.platform, project.projectDir, project.formFile) ||
+      !CheckFormVersion(app, formPath))
     return endEarly();
 
   const std::string chosenForm = project.formFile + " is the form you have chosen.";
@@ -158,7 +160,7 @@ bool PrepareChosenForm(Application& app, SelectionLists& lists) {
   state.formPrefix = form.formPrefix;
   state.formAutoRedraw = form.surface.autoRedraw;
   state.formSurface = form.surface;
-  ApplySurfaceDefaults(state.formSurface, SurfaceKind::Form);
+  ApplySurfaceDefaults(state.formSurface, SurfaceKind::Form, project.version->defaults);
   state.existing = ScanExistingRoutines(app.platform, formPath);
 
   DeleteTempFiles(app);

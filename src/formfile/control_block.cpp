@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basic/text.h"
+#include "formfile/property_block.h"
 #include "formfile/property_line.h"
 
 namespace quorva {
@@ -26,6 +27,12 @@ std::string ReadIndexAhead(LineReader& form) {
   while (!form.AtEnd()) {
     const std::string_view line = form.LineAt(form.Position());
     form.Seek(form.Position() + 1);
+    // A property block (a Visual Basic 4 to 6 form as written) is passed over as a unit: its
+    // lines are no Index and its EndProperty no End.
+    if (BeginsPropertyBlock(line)) {
+      SkipPropertyBlock(form);
+      continue;
+    }
     const std::string_view trimmed = TrimView(line);
     if (FoundWithin(trimmed, "INDEX", 3))
       return Trim(ReadPropertyValue(line));
@@ -41,6 +48,16 @@ std::string ReadControlBlock(LineReader& form) {
   while (form.ReadLine(line)) {
     block += line;
     block += LB;
+    if (BeginsPropertyBlock(line)) {
+      // Kept whole: its EndProperty is not the control's End.
+      const std::size_t first = form.Position();
+      SkipPropertyBlock(form);
+      for (std::size_t i = first; i < form.Position(); ++i) {
+        block += form.LineAt(i);
+        block += LB;
+      }
+      continue;
+    }
     if (UpperTrimmed(line).starts_with("END"))
       return block;
   }
@@ -60,12 +77,19 @@ std::string WithoutLineBreaks(std::string_view text) {
 
 std::string ControlIndexSuffix(const std::string& blockText) {
   std::size_t start = 0;
+  int blockDepth = 0;  // inside property blocks, whose lines are not the control's
   while (start <= blockText.size()) {
     const std::size_t stop = std::min(blockText.find('\n', start), blockText.size());
     // Each piece after the first begins with the CR of the LB before it.
     const std::string line = Trim(WithoutLineBreaks(blockText.substr(start, stop - start)));
+    if (BeginsPropertyBlock(line)) {
+      ++blockDepth;
+    } else if (EndsPropertyBlock(line) && blockDepth > 0) {
+      --blockDepth;
+    }
     const std::size_t equals = line.find('=');
-    if (equals != std::string::npos && UCase(Trim(line.substr(0, equals))) == "INDEX") {
+    if (blockDepth == 0 && equals != std::string::npos &&
+        UCase(Trim(line.substr(0, equals))) == "INDEX") {
       return "(" + Trim(line.substr(equals + 1)) + ")";
     }
     start = stop + 1;

@@ -10,14 +10,16 @@ namespace quorva {
 // The control's Index value (trimmed), read from the lines ahead; empty when a line with
 // END at position 1 or 2 comes first or the file ends. The lines read are consumed. A line
 // counts as the Index line when INDEX stands at position 1, 2 or 3 of it (TabIndex does not).
+// A property block (BeginProperty to its EndProperty) is passed over as a unit.
 std::string ReadIndexAhead(LineReader& form);
 
 // The control's remaining lines up to and including its End line, each exactly as read and
-// followed by LB; empty when the file ends first.
+// followed by LB; empty when the file ends first. A property block's lines are kept whole: no
+// line of it ends the control.
 std::string ReadControlBlock(LineReader& form);
 
 // "(" + the Index value + ")" of a text returned by ReadControlBlock, or empty when no line of
-// it has the property name Index.
+// it has the property name Index (the lines of property blocks are not looked at).
 std::string ControlIndexSuffix(const std::string& blockText);
 
 }  // namespace quorva

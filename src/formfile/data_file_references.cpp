@@ -1,6 +1,7 @@
 #include "formfile/data_file_references.h"
 
 #include "basic/text.h"
+#include "formfile/property_block.h"
 
 namespace quorva {
 
@@ -18,6 +19,9 @@ std::string RenameInLine(std::string_view line, std::string_view oldName,
     return std::string(line);
   ++at;
   while (at < line.size() && IsBlank(line[at]))
+    ++at;
+  // A text kept in the data file is written $"FORM1.FRX":0000.
+  if (at < line.size() && line[at] == '$')
     ++at;
   const bool quoted = at < line.size() && line[at] == '"';
   const std::size_t nameStart = quoted ? at + 1 : at;
@@ -53,6 +57,11 @@ std::string RenameDataFileReferences(std::string_view form, std::string_view old
       continue;
     }
     const std::string upper = UCase(LTrim(line));
+    // A property block's lines are properties of its control; its EndProperty ends nothing.
+    if (BeginsPropertyBlock(upper) || EndsPropertyBlock(upper)) {
+      result += line;
+      continue;
+    }
     if (upper.starts_with("BEGIN ")) {
       ++depth;
     } else if (upper.starts_with("END") && depth > 0) {

@@ -2,6 +2,7 @@
 
 #include "basic/text.h"
 #include "formfile/form_open.h"
+#include "formfile/form_view.h"
 #include "formfile/property_line.h"
 #include "formfile/surface_scan.h"
 
@@ -10,6 +11,7 @@ namespace quorva {
 FormProperties ReadFormProperties(Platform& platform, const std::string& formPath) {
   BusyScope busy(platform.dialogs);
   LineReader form = OpenFormFileOrEnd(platform, formPath);
+  const FormDialect dialect = DialectOfForm(form);
   FormProperties result;
   std::string line;
   while (form.ReadLine(line)) {
@@ -21,7 +23,7 @@ FormProperties ReadFormProperties(Platform& platform, const std::string& formPat
   }
   while (form.ReadLine(line)) {
     const std::string key = PropertyKey(line);
-    if (!IsRecognisedKey(FormPropertyKeys(), key))
+    if (EndsSurfaceProperties(dialect, FormPropertyKeys(), line, key))
       break;
     if (std::string* field = SurfaceField(result.surface, key, true)) {
       *field = ReadPropertyValue(line);

@@ -5,6 +5,7 @@
 #include "basic/text.h"
 #include "basic/val.h"
 #include "formfile/form_open.h"
+#include "formfile/form_view.h"
 #include "formfile/property_line.h"
 #include "formfile/surface_scan.h"
 
@@ -80,6 +81,7 @@ SurfaceProperties LoadPictureBoxProperties(Dialogs& dialogs, PictureBoxLines& fo
   // From the first line, looked at in place.
   const LineReader& lines = form.Lines();
   const std::size_t count = lines.LineCount();
+  const FormDialect dialect = DialectOfForm(lines);
   for (std::size_t i = 0; i < count; ++i) {
     if (state == State::Searching) {
       // Only a Begin PictureBox line can begin the block: the lines between are passed over.
@@ -90,7 +92,7 @@ SurfaceProperties LoadPictureBoxProperties(Dialogs& dialogs, PictureBoxLines& fo
     }
     const std::string_view line = lines.LineAt(i);
     const std::string key = PropertyKey(line);
-    if (!IsRecognisedKey(PictureBoxPropertyKeys(), key)) {
+    if (EndsSurfaceProperties(dialect, PictureBoxPropertyKeys(), line, key)) {
       if (state == State::InWantedBlock)
         break;
       // A candidate that ends its properties without the wanted Index is another element.

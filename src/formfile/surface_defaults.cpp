@@ -1,7 +1,5 @@
 #include "formfile/surface_defaults.h"
 
-#include "basic/text.h"
-
 namespace quorva {
 
 namespace {
@@ -13,24 +11,30 @@ void Default(std::string& field, std::string_view text) {
 
 }  // namespace
 
-void ApplySurfaceDefaults(SurfaceProperties& surface, SurfaceKind kind) {
+void ApplySurfaceDefaults(SurfaceProperties& surface, SurfaceKind kind,
+                          const FormDefaults& defaults) {
   if (kind == SurfaceKind::Form)
-    Default(surface.autoRedraw, "0 'False");
-  Default(surface.backColor, "&H80000005");
-  Default(surface.drawMode, "13 '-Copy Pen");
-  Default(surface.drawStyle, "0 '-Solid");
-  Default(surface.drawWidth, "1");
-  Default(surface.fillColor, "&H00000000");
-  Default(surface.fillStyle, "1 '-Transparent");
-  Default(surface.fontBold, "-1 'True");
-  Default(surface.fontItalic, "0 'False");
-  Default(surface.fontName, StripLineBreaks("\"MS Sans Serif\""));
-  Default(surface.fontSize, "8.25");
-  Default(surface.fontStrikeThru, "0 'False");
-  Default(surface.fontTransparent, "-1 'True");
-  Default(surface.fontUnderline, "0 'False");
-  Default(surface.foreColor, "&H80000008");
-  Default(surface.scaleMode, "1 'Twip");
+    Default(surface.autoRedraw, defaults.autoRedraw);
+  Default(surface.backColor, defaults.surfaceBackColor);
+  Default(surface.drawMode, defaults.drawMode);
+  Default(surface.drawStyle, defaults.drawStyle);
+  Default(surface.drawWidth, defaults.drawWidth);
+  Default(surface.fillColor, defaults.fillColor);
+  Default(surface.fillStyle, defaults.fillStyle);
+  Default(surface.fontBold, defaults.fontBold);
+  Default(surface.fontItalic, defaults.fontItalic);
+  Default(surface.fontName, defaults.fontName);
+  Default(surface.fontSize, defaults.fontSize);
+  Default(surface.fontStrikeThru, defaults.fontStrikeThru);
+  Default(surface.fontTransparent, defaults.fontTransparent);
+  Default(surface.fontUnderline, defaults.fontUnderline);
+  Default(surface.fontCharset, defaults.fontCharset);
+  Default(surface.foreColor, defaults.foreColor);
+  Default(surface.scaleMode, defaults.scaleMode);
+}
+
+void ApplySurfaceDefaults(SurfaceProperties& surface, SurfaceKind kind) {
+  ApplySurfaceDefaults(surface, kind, kVisualBasic3Defaults);
 }
 
 }  // namespace quorva

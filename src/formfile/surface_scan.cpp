@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "basic/text.h"
+
 namespace quorva {
 
 namespace {
@@ -30,7 +32,7 @@ struct StoredKey {
   std::string SurfaceProperties::*field;
 };
 
-constexpr std::array<StoredKey, 16> kStoredKeys = {{
+constexpr std::array<StoredKey, 17> kStoredKeys = {{
     {"AUTOREDRA", &SurfaceProperties::autoRedraw},
     {"BACKCOLOR", &SurfaceProperties::backColor},
     {"DRAWMODE ", &SurfaceProperties::drawMode},
@@ -39,6 +41,7 @@ constexpr std::array<StoredKey, 16> kStoredKeys = {{
     {"FILLCOLOR", &SurfaceProperties::fillColor},
     {"FILLSTYLE", &SurfaceProperties::fillStyle},
     {"FONTBOLD ", &SurfaceProperties::fontBold},
+    {"FONTCHARS", &SurfaceProperties::fontCharset},
     {"FONTITALI", &SurfaceProperties::fontItalic},
     {"FONTNAME ", &SurfaceProperties::fontName},
     {"FONTSIZE ", &SurfaceProperties::fontSize},
@@ -66,6 +69,15 @@ std::string* SurfaceField(SurfaceProperties& surface, std::string_view key, bool
       return &(surface.*stored.field);
   }
   return nullptr;
+}
+
+bool EndsSurfaceProperties(FormDialect dialect, std::span<const std::string_view> keys,
+                           std::string_view line, std::string_view key) {
+  if (dialect == FormDialect::VisualBasic3)
+    return !IsRecognisedKey(keys, key);
+  const std::string_view text = TrimView(line);
+  return StartsWithIgnoreCase(text, "BEGIN ") || EqualsIgnoreCase(text, "END") ||
+         StartsWithIgnoreCase(text, "END ") || StartsWithIgnoreCase(text, "END'");
 }
 
 bool IsRecognisedKey(std::span<const std::string_view> keys, std::string_view key) {

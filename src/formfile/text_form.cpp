@@ -10,7 +10,8 @@ bool IsTextForm(Platform& platform, const std::string& directory, const std::str
   const std::string name = Trim(fileName);
   if (name.empty())
     return false;
-  LineReader form = OpenFormFileOrEnd(platform, directory + name);
+  // Only the first line is looked at: the form as written, whatever its version.
+  LineReader form = OpenFormFileAsWrittenOrEnd(platform, directory + name);
   std::string firstLine;
   form.ReadLine(firstLine);
   // Only the first ten characters are looked at, as a fixed-length read would give them.

@@ -79,15 +79,17 @@ ControlSource IndexSource(LineReader lines) {
 const ControlSource& OpenSource(Application& app, ControlSources& sources, bool arrayed) {
   std::optional<ControlSource>& source = arrayed ? sources.arrayed : sources.form;
   if (!source) {
-    const std::string path = arrayed ? app.conversion.arrayedControlsFile
-                                     : app.project.projectDir + app.project.formFile;
-    FileResult<LineReader> file = OpenForInput(app.platform.files, path);
-    if (!file.ok()) {
-      EndForUnopenableFile(app.platform, file.error,
-                           arrayed ? "Not able to open the arrayed controls file."
-                                   : "Not able to open the form file.",
-                           path);
+    if (!arrayed) {
+      // The form is read through its view, as every scan of it is.
+      source = IndexSource(
+          OpenFormFileOrEnd(app.platform, app.project.projectDir + app.project.formFile));
+      return *source;
     }
+    const std::string& path = app.conversion.arrayedControlsFile;
+    FileResult<LineReader> file = OpenForInput(app.platform.files, path);
+    if (!file.ok())
+      EndForUnopenableFile(app.platform, file.error, "Not able to open the arrayed controls file.",
+                           path);
     source = IndexSource(std::move(file.value));
   }
   return *source;
