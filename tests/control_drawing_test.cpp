@@ -208,7 +208,7 @@ TEST(ControlDrawing, VisualBasic6LabelsWithTheirBordersFontsAndDefaults) {
       "Clip none",
   };
   EXPECT_EQ(Drawn(scene)[0], expected);
-  EXPECT_EQ(scene.Form().properties.backColor, "&H8000000F");
+  EXPECT_EQ(scene.Form().properties.backColor, "&H8000000F&");
   EXPECT_EQ(scene.Form().properties.fontBold, "0 'False");
   // The same form read as Visual Basic 3's keeps Visual Basic 3's defaults.
   const Scene old =

@@ -113,7 +113,7 @@ PixelRect DrawLabel(PixelCanvas& canvas, const SceneControl& control, const Scen
       VbFont(Text(b, "FONTNAME", defaults.fontName), Val(Text(b, "FONTSIZE", defaults.fontSize)),
              VbFlag(Text(b, "FONTBOLD", defaults.fontBold)), VbFlag(Text(b, "FONTITALIC", "0")),
              VbFlag(Text(b, "FONTUNDERLINE", "0")), VbFlag(Text(b, "FONTSTRIKETHRU", "0")), tpp,
-             static_cast<int>(Number(b, "FONTCHARSET", 0)));
+             static_cast<int>(Val(Text(b, "FONTCHARSET", defaults.fontCharset))));
   const PixelRect designed = TwipsRect(Number(b, "LEFT", 0), Number(b, "TOP", 0),
                                        Number(b, "WIDTH", 0), Number(b, "HEIGHT", 0), tpp);
   const bool border = Number(b, "BORDERSTYLE", 0) != 0;
@@ -152,7 +152,7 @@ PixelRect DrawLabel(PixelCanvas& canvas, const SceneControl& control, const Scen
                      RasterOp::CopyPen);
   PixelRect textRect{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset};
   DrawTextInRect(canvas, font, caption, textRect, format,
-                 {VbColourText(Text(b, "FORECOLOR", "&H80000008")), std::nullopt});
+                 {VbColourText(Text(b, "FORECOLOR", defaults.foreColor)), std::nullopt});
   PixelRect covered = Union(designed, rect);
   if (HasThreeDFrame(control, options)) {
     DrawThreeDFrame(canvas, designed, TagHas(b, "3D+"));

@@ -2,6 +2,7 @@
 
 #include "basic/text.h"
 #include "codegen/support_routines.h"
+#include "formfile/form_view.h"
 #include "preview/basic_parser.h"
 #include "rewrite/reposition_blocks.h"
 
@@ -14,6 +15,23 @@ Lines ReadLinesOrEmpty(Files& files, const std::string& path) {
     return {};
   FileResult<LineReader> read = OpenForInput(files, path);
   return read.ok() ? read.value.AllLines() : Lines{};
+}
+
+// The lines of a form as every scan reads them: a Visual Basic 4 to 6 form's view, another's
+// lines as they are; empty when the file cannot be read. Throws InputError when the view
+// cannot be made.
+Lines ReadFormOrEmpty(Files& files, const std::string& path) {
+  if (path.empty() || !files.FileExists(path))
+    return {};
+  FileResult<LineReader> read = OpenForInput(files, path);
+  if (!read.ok())
+    return {};
+  if (!IsViewedForm(read.value))
+    return read.value.AllLines();
+  FormView view = CachedFormView(files, path, read.value);
+  if (!view.ok())
+    throw InputError(view.error);
+  return view.lines.AllLines();
 }
 
 // The lines of a procedure of the form's own code (from its Sub line to its End Sub).
@@ -69,10 +87,10 @@ PreviewInput ConversionPreviewInput(Application& app, const std::vector<CaptionC
   const ConversionState& state = app.conversion;
   Files& files = app.platform.files;
   PreviewInput input;
-  input.formLines = ReadLinesOrEmpty(files, state.workFormFile);
+  input.formLines = ReadFormOrEmpty(files, state.workFormFile);
   if (input.formLines.empty()) {
     const std::string form = app.project.projectDir + app.project.formFile;
-    input.formLines = ReadLinesOrEmpty(files, form);
+    input.formLines = ReadFormOrEmpty(files, form);
     if (input.formLines.empty())
       throw InputError("the form file " + form + " cannot be read");
   }

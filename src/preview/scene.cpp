@@ -42,16 +42,8 @@ SurfaceProperties ReadSurfaceProperties(const FormBlock& block, SurfaceKind kind
   take("FONTUNDERLINE", p.fontUnderline);
   take("FORECOLOR", p.foreColor);
   take("SCALEMODE", p.scaleMode);
-  // The version's own defaults first; the others are every version's.
-  const auto fallBack = [](std::string& field, std::string_view value) {
-    if (field.empty())
-      field = value;
-  };
-  fallBack(p.backColor, defaults.surfaceBackColor);
-  fallBack(p.fontBold, defaults.fontBold);
-  fallBack(p.fontName, defaults.fontName);
-  fallBack(p.fontSize, defaults.fontSize);
-  ApplySurfaceDefaults(p, kind);
+  take("FONTCHARSET", p.fontCharset);
+  ApplySurfaceDefaults(p, kind, defaults);
   return p;
 }
 
@@ -148,7 +140,6 @@ struct Walker {
                   std::max(box.outer.left + inset, box.outer.right - inset),
                   std::max(box.outer.top + inset, box.outer.bottom - inset)};
     box.properties = ReadSurfaceProperties(block, SurfaceKind::PictureBox, scene.version->defaults);
-    box.fontCharset = static_cast<int>(Number(block, "FONTCHARSET", 0));
     box.scale = StartScale(block, box.properties, box.client, tpp);
     scene.surfaces.push_back(std::move(box));
     return static_cast<int>(scene.surfaces.size()) - 1;
@@ -189,7 +180,6 @@ Scene BuildScene(FormBlock form, const std::vector<std::string>& selectedEntries
       ClientExtent(tree, "CLIENTHEIGHT", "SCALEHEIGHT", "HEIGHT", false, twipsPerPixel);
   formSurface.outer = formSurface.client = {0, 0, width, height};
   formSurface.properties = ReadSurfaceProperties(tree, SurfaceKind::Form, version.defaults);
-  formSurface.fontCharset = static_cast<int>(Number(tree, "FONTCHARSET", 0));
   // An MDI form's client area is the application workspace.
   if (UCase(tree.type) == "MDIFORM" && !tree.Property("BACKCOLOR"))
     formSurface.properties.backColor = "&H8000000C";

@@ -23,7 +23,6 @@ struct SceneSurface {
   PixelRect client;              // in the form's client pixels
   bool border = false;           // a picture box's single black border
   SurfaceProperties properties;  // the drawing properties, Visual Basic's defaults applied
-  int fontCharset = 0;           // the character set of its font (its FontCharset line)
   ScaleSystem scale;
   bool shown = false;  // holds a chosen control, or lies under a box that does
 };

@@ -53,7 +53,7 @@ SurfaceObject::SurfaceObject(const SceneSurface& surface, PixelCanvas& canvas, d
   fontItalic_ = VbFlag(p.fontItalic);
   fontUnderline_ = VbFlag(p.fontUnderline);
   fontStrikeThru_ = VbFlag(p.fontStrikeThru);
-  fontCharset_ = surface.fontCharset;
+  fontCharset_ = static_cast<int>(Val(p.fontCharset));
   autoRedraw_ = VbFlag(p.autoRedraw);
   if (scale_.width == 0)
     scale_.width = 1;
