@@ -34,12 +34,17 @@ Lines ReadFormOrEmpty(Files& files, const std::string& path) {
   return view.lines.AllLines();
 }
 
-// The lines of a procedure of the form's own code (from its Sub line to its End Sub).
+// The lines of a procedure of the form's own code (from its Sub line to its End Sub), whether
+// its header names a scope (Private Sub) or none.
 Lines FormProcedure(const Lines& form, std::string_view name) {
   Lines out;
   for (const std::string& line : form) {
-    const std::string upper = UCase(Trim(line));
+    std::string upper = UCase(Trim(line));
     if (out.empty()) {
+      for (std::string_view scope : {"PRIVATE ", "PUBLIC ", "STATIC "}) {
+        if (upper.starts_with(scope))
+          upper = Trim(upper.substr(scope.size()));
+      }
       const std::string head = "SUB " + std::string(name);
       const std::string function = "FUNCTION " + std::string(name);
       for (const std::string& start : {head, function}) {
