@@ -785,5 +785,113 @@ TEST(Preview, AVisualBasic6FaultRaisesItsControlsFigureAndNoOther) {
   }
 }
 
+TEST(Preview, AVisualBasic6FormConvertedIsDrawnFromItsView) {
+  // The form as Visual Basic 6 writes it: library-qualified types, an ActiveX library and its
+  // control, Font blocks (one inside a picture box), a caption of two lines kept in the .frx,
+  // the attributes after the form's block.
+  const std::string form =
+      "VERSION 5.00\r\n"
+      "Object = \"{831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0\"; \"MSCOMCTL.OCX\"\r\n"
+      "Begin VB.Form Form1 \r\n"
+      "   BackColor       =   &H00C0C0C0&\r\n"
+      "   ClientHeight    =   3600\r\n"
+      "   ClientWidth     =   4800\r\n"
+      "   Begin MSComctlLib.ProgressBar Progress1 \r\n"
+      "      Height          =   255\r\n"
+      "      Left            =   2400\r\n"
+      "      TabIndex        =   3\r\n"
+      "      Top             =   3000\r\n"
+      "      Width           =   2000\r\n"
+      "   End\r\n"
+      "   Begin VB.PictureBox Picture1 \r\n"
+      "      BackColor       =   &H00FFFFFF&\r\n"
+      "      Height          =   1200\r\n"
+      "      Left            =   2400\r\n"
+      "      ScaleHeight     =   1140\r\n"
+      "      ScaleWidth      =   2040\r\n"
+      "      TabIndex        =   0\r\n"
+      "      Top             =   120\r\n"
+      "      Width           =   2100\r\n"
+      "      Begin VB.Label lblInside \r\n"
+      "         BackStyle       =   0  'Transparent\r\n"
+      "         Caption         =   \"In the box\"\r\n"
+      "         BeginProperty Font \r\n"
+      "            Name            =   \"Arial\"\r\n"
+      "            Size            =   12\r\n"
+      "            Charset         =   0\r\n"
+      "            Weight          =   700\r\n"
+      "            Underline       =   0   'False\r\n"
+      "            Italic          =   -1  'True\r\n"
+      "            Strikethrough   =   0   'False\r\n"
+      "         EndProperty\r\n"
+      "         Height          =   375\r\n"
+      "         Left            =   120\r\n"
+      "         TabIndex        =   1\r\n"
+      "         Top             =   120\r\n"
+      "         Width           =   1800\r\n"
+      "      End\r\n"
+      "      Begin VB.Shape shpMark \r\n"
+      "         FillColor       =   &H000000FF&\r\n"
+      "         FillStyle       =   0  'Solid\r\n"
+      "         Height          =   300\r\n"
+      "         Left            =   120\r\n"
+      "         Top             =   600\r\n"
+      "         Width           =   600\r\n"
+      "      End\r\n"
+      "   End\r\n"
+      "   Begin VB.Label lblNotes \r\n"
+      "      BackStyle       =   0  'Transparent\r\n"
+      "      Caption         =   $\"FORM1.frx\":0000\r\n"
+      "      BeginProperty Font \r\n"
+      "         Name            =   \"MS Sans Serif\"\r\n"
+      "         Size            =   8.25\r\n"
+      "         Charset         =   0\r\n"
+      "         Weight          =   400\r\n"
+      "         Underline       =   0   'False\r\n"
+      "         Italic          =   0   'False\r\n"
+      "         Strikethrough   =   0   'False\r\n"
+      "      EndProperty\r\n"
+      "      Height          =   735\r\n"
+      "      Left            =   120\r\n"
+      "      TabIndex        =   2\r\n"
+      "      Top             =   120\r\n"
+      "      Width           =   1800\r\n"
+      "      WordWrap        =   -1  'True\r\n"
+      "   End\r\n"
+      "   Begin VB.Line linRule \r\n"
+      "      BorderColor     =   &H00800000&\r\n"
+      "      BorderWidth     =   2\r\n"
+      "      X1              =   120\r\n"
+      "      X2              =   2000\r\n"
+      "      Y1              =   1500\r\n"
+      "      Y2              =   1500\r\n"
+      "   End\r\n"
+      "End\r\n"
+      "Attribute VB_Name = \"Form1\"\r\n"
+      "Attribute VB_GlobalNameSpace = False\r\n"
+      "Attribute VB_Creatable = False\r\n"
+      "Attribute VB_PredeclaredId = True\r\n"
+      "Attribute VB_Exposed = False\r\n"
+      "Option Explicit\r\n";
+  PreviewFixture f;
+  f.version = &VisualBasic6();
+  // The .frx holds the caption's length (4 bytes, little-endian), then its bytes.
+  f.dir.Write("FORM1.frx", std::string("\x10\0\0\0First line\r\nNext", 20));
+  f.Convert(form);
+  const preview::ConversionPreview preview = f.Draw("preview_visual_basic_6");
+  ExpectEachControlUnderItsThreshold(preview, "Visual Basic 6 form");
+  ASSERT_TRUE(preview.pictures);
+  ASSERT_EQ(preview.pictures->figures.size(), 4u);
+  // The caption from the .frx is drawn on two lines: the second line's text lies below the
+  // first line's height within the label.
+  const preview::PixelImage& controls = preview.pictures->controls;
+  bool inkOnSecondLine = false;
+  for (int y = 8 + 14; y < 8 + 26; ++y) {
+    for (int x = 8; x < 60; ++x)
+      inkOnSecondLine = inkOnSecondLine || controls.At(x, y) == preview::MakeRgb(0, 0, 0);
+  }
+  EXPECT_TRUE(inkOnSecondLine);
+}
+
 }  // namespace
 }  // namespace quorva
