@@ -10,6 +10,7 @@
 
 #include "previewqt/preview_window.h"
 #include "previewqt/qt_canvas.h"
+#include "previewqt/windows_1252.h"
 #include "support/preview_fixture.h"
 #include "support/temp_dir.h"
 #include "support/thirty_two_bit_code.h"
@@ -891,6 +892,24 @@ TEST(Preview, AVisualBasic6FormConvertedIsDrawnFromItsView) {
       inkOnSecondLine = inkOnSecondLine || controls.At(x, y) == preview::MakeRgb(0, 0, 0);
   }
   EXPECT_TRUE(inkOnSecondLine);
+}
+
+TEST(Preview, AFontsBytesAreReadInItsCharacterSetsCodePage) {
+  struct Case {
+    int charset;
+    std::string bytes;
+    QString text;
+  };
+  const Case cases[] = {
+      {0, "\x80\xC0", QString::fromUtf8("\u20AC\u00C0")},    // ANSI: Windows-1252
+      {204, "\xC0\xFF", QString::fromUtf8("\u0410\u044F")},  // Cyrillic: Windows-1251
+      {238, "\xC8\xE8", QString::fromUtf8("\u010C\u010D")},  // Central European: Windows-1250
+      {161, "\xC1", QString::fromUtf8("\u0391")},            // Greek: Windows-1253
+      {255, "\xC4", QString::fromUtf8("\u2500")},            // OEM: code page 437
+      {77, "\xC0", QString::fromUtf8("\u00C0")},             // none Windows draws: as ANSI
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(previewqt::FromCharsetBytes(c.bytes, c.charset), c.text) << c.charset;
 }
 
 }  // namespace
