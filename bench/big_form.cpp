@@ -4,6 +4,17 @@ namespace quorva::bench {
 
 namespace {
 
+// How the form is written: the dialect's first line, its type names, its fonts.
+struct Dialect {
+  std::string versionLine;
+  std::string library;  // before every type: "" or "VB."
+  bool fontBlocks = false;
+  bool attributes = false;
+};
+
+const Dialect kVisualBasic3{"VERSION 2.00", "", false, false};
+const Dialect kVisualBasic6{"VERSION 5.00", "VB.", true, true};
+
 std::string Property(int depth, const std::string& name, const std::string& value) {
   std::string line(static_cast<std::size_t>(depth) * 3, ' ');
   line += name;
@@ -11,13 +22,29 @@ std::string Property(int depth, const std::string& name, const std::string& valu
   return line + "=   " + value + "\r\n";
 }
 
-void Control(std::string& form, int depth, int n) {
+// A Font block as Visual Basic 6 writes it, where a property named Font would stand.
+void FontBlock(std::string& form, int depth) {
+  const std::string pad(static_cast<std::size_t>(depth) * 3, ' ');
+  form += pad + "BeginProperty Font \r\n";
+  form += Property(depth + 1, "Name", "\"Arial\"");
+  form += Property(depth + 1, "Size", "9");
+  form += Property(depth + 1, "Charset", "0");
+  form += Property(depth + 1, "Weight", "700");
+  form += Property(depth + 1, "Underline", "0   'False");
+  form += Property(depth + 1, "Italic", "0   'False");
+  form += Property(depth + 1, "Strikethrough", "0   'False");
+  form += pad + "EndProperty\r\n";
+}
+
+void Control(std::string& form, int depth, int n, const Dialect& dialect) {
   const std::string pad(static_cast<std::size_t>(depth) * 3, ' ');
   const int top = 60 + (n % 10) * 30;
   switch (n % 4) {
     case 0:
-      form += pad + "Begin Label Label" + std::to_string(n) + " \r\n";
+      form += pad + "Begin " + dialect.library + "Label Label" + std::to_string(n) + " \r\n";
       form += Property(depth + 1, "Caption", "\"Label " + std::to_string(n) + "\"");
+      if (dialect.fontBlocks && n % 8 == 4)
+        FontBlock(form, depth + 1);
       form += Property(depth + 1, "Height", "255");
       form += Property(depth + 1, "Left", "60");
       form += Property(depth + 1, "TabIndex", std::to_string(n));
@@ -27,7 +54,7 @@ void Control(std::string& form, int depth, int n) {
         form += Property(depth + 1, "WordWrap", "-1  'True");
       break;
     case 1:
-      form += pad + "Begin Line Line" + std::to_string(n) + " \r\n";
+      form += pad + "Begin " + dialect.library + "Line Line" + std::to_string(n) + " \r\n";
       form += Property(depth + 1, "BorderWidth", "2");
       form += Property(depth + 1, "X1", "60");
       form += Property(depth + 1, "X2", "900");
@@ -35,7 +62,7 @@ void Control(std::string& form, int depth, int n) {
       form += Property(depth + 1, "Y2", std::to_string(top));
       break;
     default:
-      form += pad + "Begin Shape Shape" + std::to_string(n) + " \r\n";
+      form += pad + "Begin " + dialect.library + "Shape Shape" + std::to_string(n) + " \r\n";
       form += Property(depth + 1, "BackColor", "&H00FFFF00&");
       form += Property(depth + 1, "BackStyle", "1  'Opaque");
       form += Property(depth + 1, "Height", "200");
@@ -48,10 +75,8 @@ void Control(std::string& form, int depth, int n) {
   form += pad + "End\r\n";
 }
 
-}  // namespace
-
-std::string BigForm(int codeLines) {
-  std::string form = "VERSION 2.00\r\nBegin Form Form1 \r\n";
+std::string WrittenForm(int codeLines, const Dialect& dialect) {
+  std::string form = dialect.versionLine + "\r\nBegin " + dialect.library + "Form Form1 \r\n";
   form += Property(1, "Caption", "\"Big\"");
   form += Property(1, "ClientHeight", "6000");
   form += Property(1, "ScaleHeight", "6000");
@@ -59,7 +84,7 @@ std::string BigForm(int codeLines) {
   int n = 0;
   // 50 picture boxes, each holding four controls: 250 controls with the boxes.
   for (int box = 1; box <= 50; ++box) {
-    form += "   Begin PictureBox Picture" + std::to_string(box) + " \r\n";
+    form += "   Begin " + dialect.library + "PictureBox Picture" + std::to_string(box) + " \r\n";
     form += Property(2, "Height", "1200");
     form += Property(2, "Left", std::to_string(box * 10));
     form += Property(2, "ScaleHeight", "1170");
@@ -70,13 +95,20 @@ std::string BigForm(int codeLines) {
     form += Property(2, "Top", "120");
     form += Property(2, "Width", "1200");
     for (int i = 0; i < 4; ++i)
-      Control(form, 2, ++n);
+      Control(form, 2, ++n, dialect);
     form += "   End\r\n";
   }
   // Five more on the form itself: 255 in all.
   for (int i = 0; i < 5; ++i)
-    Control(form, 1, ++n);
-  form += "End\r\nOption Explicit\r\n\r\n";
+    Control(form, 1, ++n, dialect);
+  form += "End\r\n";
+  if (dialect.attributes) {
+    form +=
+        "Attribute VB_Name = \"Form1\"\r\nAttribute VB_GlobalNameSpace = False\r\n"
+        "Attribute VB_Creatable = False\r\nAttribute VB_PredeclaredId = True\r\n"
+        "Attribute VB_Exposed = False\r\n";
+  }
+  form += "Option Explicit\r\n\r\n";
   for (int line = 0; line < codeLines; ++line) {
     if (line % 20 == 0)
       form += "Sub Routine" + std::to_string(line) + " ()\r\n";
@@ -89,44 +121,19 @@ std::string BigForm(int codeLines) {
   return form;
 }
 
-std::string VisualBasic6Form(const std::string& bigForm) {
-  std::string form;
-  std::size_t start = 0;
-  bool inLabel = false;
-  bool formEnded = false;
-  while (start < bigForm.size()) {
-    const std::size_t end = bigForm.find("\r\n", start);
-    const std::string line = bigForm.substr(start, end - start);
-    start = end + 2;
-    const std::size_t text = line.find_first_not_of(' ');
-    const std::string pad = line.substr(0, text == std::string::npos ? 0 : text);
-    if (line == "VERSION 2.00") {
-      form += "VERSION 5.00\r\n";
-    } else if (!formEnded && line.compare(pad.size(), 6, "Begin ") == 0) {
-      form += pad + "Begin VB." + line.substr(pad.size() + 6) + "\r\n";
-      inLabel = line.find("Begin Label") != std::string::npos;
-    } else if (inLabel && line.find("Caption") != std::string::npos) {
-      form += line + "\r\n";
-      form += pad + "BeginProperty Font \r\n";
-      form += pad + "   Name            =   \"MS Sans Serif\"\r\n";
-      form += pad + "   Size            =   8.25\r\n";
-      form += pad + "   Charset         =   0\r\n";
-      form += pad + "   Weight          =   400\r\n";
-      form += pad + "   Underline       =   0   'False\r\n";
-      form += pad + "   Italic          =   0   'False\r\n";
-      form += pad + "   Strikethrough   =   0   'False\r\n";
-      form += pad + "EndProperty\r\n";
-    } else if (!formEnded && line == "End") {
-      form +=
-          "End\r\nAttribute VB_Name = \"Form1\"\r\nAttribute VB_GlobalNameSpace = False\r\n"
-          "Attribute VB_Creatable = False\r\nAttribute VB_PredeclaredId = True\r\n"
-          "Attribute VB_Exposed = False\r\n";
-      formEnded = true;
-    } else {
-      form += line + "\r\n";
-    }
-  }
-  return form;
+}  // namespace
+
+std::string BigForm(int codeLines) {
+  return WrittenForm(codeLines, kVisualBasic3);
+}
+
+std::string BigFormVisualBasic6(int codeLines) {
+  return WrittenForm(codeLines, kVisualBasic6);
+}
+
+std::string VisualBasic6Project(const std::string& formFile) {
+  return "Type=Exe\r\nForm=" + formFile +
+         "\r\nStartup=\"Form1\"\r\nName=\"Big\"\r\nExeName32=\"Big.exe\"\r\n";
 }
 
 }  // namespace quorva::bench

@@ -4,7 +4,9 @@
 // the same form file, and the new project (the same conversion, then the new form and project
 // with the caption references rewritten) against `cp -r` of the project's folder. Prints the
 // best time of each, their ratio (goal: within 8 times at 20,000 lines) and how each grows with
-// the code (goal: linear; at most 2.1 times per doubling for the new project).
+// the code (goal: linear; at most 2.1 times per doubling for the new project). The same
+// controls and code written as a Visual Basic 6 form, in a .vbp project, are converted against
+// `cat` of that form too, for the ratio beside the Visual Basic 3 one.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -52,6 +54,33 @@ double TimeProcess(const std::vector<std::string>& args) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
 
+// Runs the program once with its standard output thrown away; its exit status (-1 when it did
+// not run or exit) and what it wrote on standard error, its lines joined.
+std::pair<int, std::string> RunForMessage(const std::vector<std::string>& args,
+                                          const fs::path& errors) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args)
+    argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+    return {-1, ""};
+  std::string message;
+  std::ifstream in(errors);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty())
+      message += (message.empty() ? "" : " ") + line;
+  }
+  return {WEXITSTATUS(status), message};
+}
+
 struct Timing {
   int codeLines = 0;
   std::size_t bytes = 0;
@@ -61,6 +90,9 @@ struct Timing {
   double cp = 1e9;          // best of the runs
   double newProject = 1e9;  // best of the runs
   double newProjectMedian = 0;
+  // The same controls and code as a Visual Basic 6 form in a .vbp project.
+  double cat6 = 1e9;      // best of the runs
+  double convert6 = 1e9;  // best of the runs
 };
 
 // Makes the project's folder afresh: the form and a project file that lists it.
@@ -69,6 +101,15 @@ void WriteProject(const fs::path& folder, const std::string& form) {
   fs::create_directories(folder);
   std::ofstream(folder / "BIG.FRM", std::ios::binary) << form;
   std::ofstream(folder / "BIG.MAK", std::ios::binary) << "BIG.FRM\r\n";
+}
+
+// The Visual Basic 6 project's folder afresh: the form and a .vbp project that lists it.
+void WriteVisualBasic6Project(const fs::path& folder, const std::string& form) {
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "BIG.FRM", std::ios::binary) << form;
+  std::ofstream(folder / "BIG.vbp", std::ios::binary)
+      << quorva::bench::VisualBasic6Project("BIG.FRM");
 }
 
 // True when the new project run made its files: the new form, the new project and the API
@@ -111,6 +152,7 @@ int main() {
       fs::temp_directory_path() / ("quorva-process-bench-" + std::to_string(::getpid()));
   std::vector<Timing> timings;
   bool failed = false;
+  std::string visualBasic6Fault;  // why the Visual Basic 6 form was not timed
   for (const int codeLines : {20000, 40000, 80000, 160000, 320000}) {
     const fs::path project = dir / std::to_string(codeLines);
     const std::string form = quorva::bench::BigForm(codeLines);
@@ -170,6 +212,33 @@ int main() {
     if (failed)
       break;
     timing.newProjectMedian = Median(newProjects);
+
+    // The Visual Basic 6 form, as long as quorva-convert converts it; why not, once.
+    if (visualBasic6Fault.empty()) {
+      const fs::path project6 = dir / (std::to_string(codeLines) + "-vb6");
+      const std::string form6 = quorva::bench::BigFormVisualBasic6(codeLines);
+      WriteVisualBasic6Project(project6, form6);
+      const std::string code6 = (project6 / "CODE.TXT").string();
+      const std::vector<std::string> cat6 = {"cat", (project6 / "BIG.FRM").string()};
+      const std::vector<std::string> convert6 = {
+          QUORVA_CONVERT_PATH, (project6 / "BIG.vbp").string(), "--save-code", code6};
+      const auto [status, message] = RunForMessage(convert6, dir / "errors.txt");
+      if (status != 0 || !fs::exists(code6)) {
+        visualBasic6Fault = "quorva-convert BIG.vbp --save-code ended with status " +
+                            std::to_string(status) + (message.empty() ? "" : ": " + message);
+      }
+      for (int run = 0; visualBasic6Fault.empty() && run < runs; ++run) {
+        fs::remove(code6);
+        const double catMs = TimeProcess(cat6);
+        const double convertMs = TimeProcess(convert6);
+        if (catMs < 0 || convertMs < 0 || !fs::exists(code6)) {
+          visualBasic6Fault = "a run failed at " + std::to_string(codeLines) + " code lines";
+          break;
+        }
+        timing.cat6 = std::min(timing.cat6, catMs);
+        timing.convert6 = std::min(timing.convert6, convertMs);
+      }
+    }
     timings.push_back(timing);
   }
   fs::remove_all(dir);
@@ -199,5 +268,24 @@ int main() {
                 t.newProjectMedian, t.newProject / t.cp, t.newProject * 20000.0 / t.codeLines);
   }
   Summary("the new project", "cp", timings, &Timing::newProject, &Timing::cp, 2.1);
+
+  std::printf(
+      "\nquorva-convert on the same controls and code as a Visual Basic 6 form (VERSION 5.00,\n"
+      "VB.Label, Font blocks, attributes) in a .vbp project, against cat of that form\n\n");
+  if (!visualBasic6Fault.empty()) {
+    std::printf("the Visual Basic 6 form was not timed: %s\n", visualBasic6Fault.c_str());
+    return 0;
+  }
+  std::printf("%11s %9s %12s %7s %17s\n", "code lines", "cat ms", "convert ms", "ratio",
+              "Visual Basic 3's");
+  for (const Timing& t : timings) {
+    std::printf("%11d %9.3f %12.3f %7.1f %17.1f\n", t.codeLines, t.cat6, t.convert6,
+                t.convert6 / t.cat6, t.convert / t.cat);
+  }
+  const Timing& first = timings.front();
+  std::printf(
+      "\nthe Visual Basic 6 conversion: ratio to cat at %d code lines: %.1f, Visual Basic 3's "
+      "%.1f (goal: within the same)\n",
+      first.codeLines, first.convert6 / first.cat6, first.convert / first.cat);
   return 0;
 }

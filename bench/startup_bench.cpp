@@ -1,8 +1,8 @@
 // How long quorva takes from the start of its process to its main window on the screen, on a
 // private X server (Xvfb): the settings name a VB.EXE that exists, so the start asks nothing.
 // Each run starts the program afresh, waits for its window "Quorva" to be mapped, and ends it.
-#include "settingsrecord/settings.h"
 #include "settings/settings_file.h"
+#include "settingsrecord/settings.h"
 
 // Xlib after Quorva's headers: its macros (None, Status) clash with names there.
 #include <X11/Xlib.h>

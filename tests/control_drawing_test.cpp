@@ -8,6 +8,7 @@
 #include "preview/scene.h"
 #include "support/preview_forms.h"
 #include "support/recording_canvas.h"
+#include "versions/visual_basic_version.h"
 
 namespace quorva {
 namespace {
@@ -15,12 +16,23 @@ namespace {
 using namespace preview;
 using testing::Block;
 using testing::RecordingCanvas;
+using testing::ReplaceOnce;
 using testing::SmallForm;
 
-Scene SceneOf(const std::string& form, const std::vector<std::string>& entries) {
+Scene SceneOf(const std::string& form, const std::vector<std::string>& entries,
+              const VisualBasicVersion& version = VisualBasic3()) {
   std::optional<FormBlock> tree = ReadFormTree(SplitLines(form));
   EXPECT_TRUE(tree);
-  return BuildScene(std::move(*tree), entries, 15);
+  return BuildScene(std::move(*tree), entries, 15, version);
+}
+
+// A Visual Basic 6 form as its Visual Basic 3 view gives it: the blocks of SmallForm under
+// the first line VERSION 5.00.
+std::string VisualBasic6View(std::initializer_list<std::string_view> properties,
+                             std::initializer_list<std::string_view> blocks) {
+  std::string form = SmallForm(properties, blocks);
+  ReplaceOnce(form, "VERSION 2.00", "VERSION 5.00");
+  return form;
 }
 
 // The log of drawing the scene's controls on recording canvases, one per surface.
@@ -141,6 +153,68 @@ TEST(ControlDrawing, PictureBoxesLieInTheirContainersAndShowWhenTheyHoldAChosenC
   EXPECT_FALSE(scene.surfaces[2].shown);
   ASSERT_EQ(scene.controls.size(), 1u);
   EXPECT_EQ(scene.controls[0].surface, 1);
+}
+
+TEST(ControlDrawing, VisualBasic6LabelsWithTheirBordersFontsAndDefaults) {
+  const Scene scene = SceneOf(
+      VisualBasic6View(
+          {}, {Block("Label Sunken", {"BorderStyle = 1 'Fixed Single", "Caption = \"Sunken\"",
+                                      "Height = 300", "Left = 150", "Top = 300", "Width = 1500"}),
+               Block("Label Flat",
+                     {"Appearance = 0 'Flat", "BorderStyle = 1 'Fixed Single", "Caption = \"Flat\"",
+                      "Height = 300", "Left = 150", "Top = 750", "Width = 1500"}),
+               Block("Label Cyrillic",
+                     {"BackStyle = 0 'Transparent", "Caption = \"&\xC0\xC1\"",
+                      "FontName = \"Arial\"", "FontSize = 12", "FontBold = -1 'True",
+                      "FontItalic = 0 'False", "FontUnderline = 0 'False",
+                      "FontStrikethru = 0 'False", "FontCharset = 204", "Height = 375",
+                      "Left = 150", "Top = 1200", "UseMnemonic = 0 'False", "Width = 1500"}),
+               Block("Label Lines", {"BackStyle = 0 'Transparent",
+                                     "Caption = \"One\" & Chr$(13) & Chr$(10) & \"\"\"Two\"\"\"",
+                                     "Height = 450", "Left = 150", "Top = 1800", "Width = 1500"})}),
+      {"Label Sunken", "Label Flat", "Label Cyrillic", "Label Lines"}, VisualBasic6());
+  const std::vector<std::string> expected = {
+      // The button face behind a label, its font not bold: Visual Basic 6's defaults.
+      "FillRect 10,20-110,40 brush 0 #C0C0C0",
+      // A 3D label's sunken border: the outer ring in the button shadow and highlight, the
+      // inner one in the 3D dark shadow and light; the right and bottom edges take the
+      // corners they share with the top and left ones.
+      "Line 10,20-108,20 pen #808080 w1 s0",
+      "Line 10,20-10,38 pen #808080 w1 s0",
+      "Line 10,39-109,39 pen #FFFFFF w1 s0",
+      "Line 109,20-109,39 pen #FFFFFF w1 s0",
+      "Line 11,21-107,21 pen #000000 w1 s0",
+      "Line 11,21-11,37 pen #000000 w1 s0",
+      "Line 11,38-108,38 pen #C0C0C0 w1 s0",
+      "Line 108,21-108,38 pen #C0C0C0 w1 s0",
+      // The text two pixels inside.
+      "Clip 12,22-108,38",
+      "Text 12,22 \"Sunken\" #000000 MS Sans Serif 11",
+      "Clip none",
+      // A flat label's border is Visual Basic 3's: one black pixel.
+      "FillRect 10,50-110,70 brush 0 #C0C0C0",
+      "Rectangle 10,50-110,70 pen #000000 w1 s0 brush 1 #000000",
+      "Clip 11,51-109,69",
+      "Text 11,51 \"Flat\" #000000 MS Sans Serif 11",
+      "Clip none",
+      // The Font block's lines with the character set; without mnemonics "&" is drawn.
+      "Clip 10,80-110,105",
+      "Text 10,80 \"&\xC0\xC1\" #000000 Arial 16 bold charset 204",
+      "Clip none",
+      // A caption of two lines, written as an expression.
+      "Clip 10,120-110,150",
+      "Text 10,120 \"One\" #000000 MS Sans Serif 11",
+      "Text 10,130 \"\"Two\"\" #000000 MS Sans Serif 11",
+      "Clip none",
+  };
+  EXPECT_EQ(Drawn(scene)[0], expected);
+  EXPECT_EQ(scene.Form().properties.backColor, "&H8000000F&");
+  EXPECT_EQ(scene.Form().properties.fontBold, "0 'False");
+  // The same form read as Visual Basic 3's keeps Visual Basic 3's defaults.
+  const Scene old =
+      SceneOf(SmallForm({}, {Block("Label Sunken", {"BorderStyle = 1"})}), {"Label Sunken"});
+  EXPECT_EQ(old.Form().properties.backColor, "&H80000005");
+  EXPECT_EQ(Drawn(old)[0][1], "Rectangle 0,0-0,0 pen #000000 w1 s0 brush 1 #000000");
 }
 
 }  // namespace

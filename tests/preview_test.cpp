@@ -10,8 +10,10 @@
 
 #include "previewqt/preview_window.h"
 #include "previewqt/qt_canvas.h"
+#include "previewqt/windows_1252.h"
 #include "support/preview_fixture.h"
 #include "support/temp_dir.h"
+#include "support/thirty_two_bit_code.h"
 
 namespace quorva {
 namespace {
@@ -604,6 +606,310 @@ TEST(Preview, TheWindowGetsThePicturesOfTheConversionOrWhyThereAreNone) {
     EXPECT_EQ(image->size(), QSize(200, 60));  // the form's client area
   }
   EXPECT_EQ(preview.images.differentShare, 0.0);
+}
+
+// A Visual Basic 6 form as its Visual Basic 3 view gives it (the Font block as Font lines,
+// Appearance and UseMnemonic as the file has them, a caption of two lines as an expression)
+// on the button face, its default background: 320 x 240 pixels.
+std::string VisualBasic6FamilyView() {
+  std::string form = SmallForm(
+      {"ClientHeight = 3600", "ClientWidth = 4800"},
+      {Label("lblSunken", {"BorderStyle = 1 'Fixed Single", "Caption = \"Sunken 3D\"",
+                           "Height = 300", "Left = 120", "Top = 120", "Width = 1800"}),
+       Label("lblFlat",
+             {"Appearance = 0 'Flat", "BackColor = &H00FFFFFF&", "BorderStyle = 1 'Fixed Single",
+              "Caption = \"Flat\"", "Height = 300", "Left = 2400", "Top = 120", "Width = 1800"}),
+       Label("lblArial",
+             {"BackStyle = 0 'Transparent", "Caption = \"Arial bold\"", "FontName = \"Arial\"",
+              "FontSize = 12", "FontBold = -1 'True", "FontItalic = 0 'False",
+              "FontUnderline = 0 'False", "FontStrikethru = 0 'False", "FontCharset = 0",
+              "Height = 375", "Left = 120", "Top = 600", "Width = 2400"}),
+       Label("lblCyrillic",
+             {"BackStyle = 0 'Transparent", "Caption = \"\xC0\xC1\xC2\xC3\xC4\"",
+              "FontName = \"Arial\"", "FontSize = 12", "FontBold = 0 'False",
+              "FontItalic = 0 'False", "FontUnderline = 0 'False", "FontStrikethru = 0 'False",
+              "FontCharset = 204", "Height = 375", "Left = 2640", "Top = 600", "Width = 2000"}),
+       Label("lblMnemonic",
+             {"BackStyle = 0 'Transparent", "Caption = \"R&D\"", "Height = 300", "Left = 2400",
+              "Top = 1200", "UseMnemonic = 0 'False", "Width = 1800"}),
+       Label("lblTwo",
+             {"BackStyle = 0 'Transparent", "Caption = \"One\" & Chr$(13) & Chr$(10) & \"Two\"",
+              "Height = 495", "Left = 120", "Top = 1200", "Width = 1800"}),
+       Shape("shpBox", {"FillColor       =   &H000000FF&", "FillStyle       =   0  'Solid",
+                        "Height          =   600", "Left            =   2400",
+                        "Top             =   1800", "Width           =   1500"}),
+       Block("Line linRule", {"BorderColor = &H00FF0000&", "BorderWidth = 2", "X1 = 120",
+                              "X2 = 2000", "Y1 = 2700", "Y2 = 2700"})});
+  ReplaceOnce(form, "VERSION 2.00", "VERSION 5.00");
+  return form;
+}
+
+// The 32-bit code for the form's controls, written by hand with the statements a Visual
+// Basic 6 paint routine uses: DrawText through the 32-bit declarations in pixel rectangles,
+// the sunken border as eight one-pixel edges in the system colours, the font set and reset
+// around a label, the graphics methods for the shape and the line.
+Lines VisualBasic6FamilyCode() {
+  return {
+      "Private Sub Edge (ByVal l As Long, ByVal t As Long, ByVal r As Long, ByVal b As Long, "
+      "ByVal colourIndex As Long)",
+      "\tDim e As RECT, hndBrush&, di&",
+      "\te.Left = l: e.Top = t: e.Right = r: e.Bottom = b",
+      "\thndBrush& = CreateSolidBrush(GetSysColor(colourIndex))",
+      "\tdi& = FillRect(Form1.hDC, e, hndBrush&)",
+      "\tdi& = DeleteObject(hndBrush&)",
+      "End Sub",
+      "Private Sub Label (ByVal l As Long, ByVal t As Long, ByVal r As Long, ByVal b As Long, "
+      "ByVal Caption As String, ByVal Format As Long)",
+      "\tDim q As RECT, di&",
+      "\tq.Left = l: q.Top = t: q.Right = r: q.Bottom = b",
+      "\tdi& = DrawText(Form1.hDC, Caption, Len(Caption), q, Format)",
+      "End Sub",
+      "Public Sub QUORVA_PAINT ()",
+      "\t'lblSunken: the button face, the sunken border, the caption two pixels inside",
+      "\tCall Edge(8, 8, 128, 28, 15)",
+      "\tCall Edge(8, 8, 127, 9, 16): Call Edge(8, 8, 9, 27, 16)",
+      "\tCall Edge(8, 27, 128, 28, 20): Call Edge(127, 8, 128, 28, 20)",
+      "\tCall Edge(9, 9, 126, 10, 21): Call Edge(9, 9, 10, 26, 21)",
+      "\tCall Edge(9, 26, 127, 27, 22): Call Edge(126, 9, 127, 27, 22)",
+      "\tCall Label(10, 10, 126, 26, \"Sunken 3D\", DT_LEFT Or DT_WORDBREAK)",
+      "\t'lblFlat: white, one black pixel round it",
+      "\tDim qV As RECT, hndBrush&, di&",
+      "\tqV.Left = 160: qV.Top = 8: qV.Right = 280: qV.Bottom = 28",
+      "\thndBrush& = CreateSolidBrush(&HFFFFFF)",
+      "\tdi& = FillRect(Form1.hDC, qV, hndBrush&)",
+      "\tdi& = DeleteObject(hndBrush&)",
+      "\thndBrush& = CreateSolidBrush(GetSysColor(6))",
+      "\tdi& = FrameRect(Form1.hDC, qV, hndBrush&)",
+      "\tdi& = DeleteObject(hndBrush&)",
+      "\tCall Label(161, 9, 279, 27, \"Flat\", DT_LEFT Or DT_WORDBREAK)",
+      "\t'lblArial and lblCyrillic: the Font block's font, then the form's again",
+      "\tForm1.Font.Name = \"Arial\"",
+      "\tForm1.Font.Size = 12",
+      "\tForm1.Font.Bold = True",
+      "\tCall Label(8, 40, 168, 65, \"Arial bold\", DT_LEFT Or DT_WORDBREAK)",
+      "\tForm1.Font.Bold = False",
+      "\tForm1.Font.Charset = 204",
+      "\tCall Label(176, 40, 309, 65, \"\xC0\xC1\xC2\xC3\xC4\", DT_LEFT Or DT_WORDBREAK)",
+      "\tForm1.Font.Charset = 0",
+      "\tForm1.Font.Name = \"MS Sans Serif\"",
+      "\tForm1.Font.Size = 8.25",
+      "\t'lblMnemonic: the \"&\" drawn as it is",
+      "\tCall Label(160, 80, 280, 100, \"R&D\", DT_LEFT Or DT_WORDBREAK Or DT_NOPREFIX)",
+      "\t'lblTwo: two lines",
+      "\tCall Label(8, 80, 128, 113, \"One\" & Chr$(13) & Chr$(10) & \"Two\", DT_LEFT Or "
+      "DT_WORDBREAK)",
+      "\t'shpBox",
+      "\tForm1.FillColor = &H000000FF&",
+      "\tForm1.FillStyle = 0",
+      "\tForm1.Line (2400, 1800)-(3900, 2400), &H80000008, B",
+      "\tForm1.FillStyle = 1",
+      "\t'linRule",
+      "\tForm1.DrawWidth = 2",
+      "\tForm1.Line (120, 2700)-(2000, 2700), &H00FF0000&",
+      "\tForm1.DrawWidth = 1",
+      "End Sub",
+  };
+}
+
+preview::PreviewInput VisualBasic6FamilyInput(Lines code) {
+  preview::PreviewInput input;
+  input.formLines = SplitLines(VisualBasic6FamilyView());
+  input.version = &VisualBasic6();
+  input.threeDAllRects = false;
+  for (const char* label :
+       {"lblSunken", "lblFlat", "lblArial", "lblCyrillic", "lblMnemonic", "lblTwo"}) {
+    input.selectedEntries.push_back(std::string("Label ") + label);
+    input.labelStyles[label] = "DrawText";
+  }
+  input.selectedEntries.insert(input.selectedEntries.end(), {"Shape shpBox", "Line linRule"});
+  input.code = {{"quorvapi.bas", testing::ThirtyTwoBitApiModule()},
+                {"the generated code", std::move(code)},
+                {"Form_Paint", {"Sub Form_Paint ()", "\tCall QUORVA_PAINT", "End Sub"}}};
+  return input;
+}
+
+preview::ConversionPreview DrawVisualBasic6Family(Lines code) {
+  previewqt::QtCanvasFactory canvases;
+  preview::ConversionPreview preview;
+  try {
+    preview.pictures = preview::MakePreview(VisualBasic6FamilyInput(std::move(code)), canvases);
+  } catch (const std::exception& error) {
+    preview.error = error.what();
+  }
+  return preview;
+}
+
+TEST(Preview, VisualBasic6ControlsAndTheir32BitCodeDrawAlike) {
+  const preview::ConversionPreview preview = DrawVisualBasic6Family(VisualBasic6FamilyCode());
+  ExpectEachControlUnderItsThreshold(preview, "Visual Basic 6");
+  ASSERT_TRUE(preview.pictures);
+  ASSERT_EQ(preview.pictures->figures.size(), 8u);
+  // The button face is the form's own background; the sunken border's outer corner is grey.
+  const preview::PixelImage& controls = preview.pictures->controls;
+  EXPECT_EQ(controls.At(300, 200), preview::MakeRgb(192, 192, 192));
+  EXPECT_EQ(controls.At(8, 8), preview::MakeRgb(128, 128, 128));
+  EXPECT_EQ(controls.At(9, 9), preview::MakeRgb(0, 0, 0));
+}
+
+TEST(Preview, AVisualBasic6FaultRaisesItsControlsFigureAndNoOther) {
+  struct Fault {
+    std::string control;
+    std::string from;
+    std::string to;
+  };
+  const Fault faults[] = {
+      // The border of Visual Basic 3 where the label is 3D.
+      {"lblSunken", "\tCall Edge(9, 9, 126, 10, 21): Call Edge(9, 9, 10, 26, 21)",
+       "\tCall Edge(9, 9, 126, 10, 15): Call Edge(9, 9, 10, 26, 15)"},
+      // The character set left out: the bytes read as Windows-1252.
+      {"lblCyrillic", "\tForm1.Font.Charset = 204", "\tForm1.Font.Charset = 0"},
+      // "&" taken as an access key.
+      {"lblMnemonic", "DT_LEFT Or DT_WORDBREAK Or DT_NOPREFIX)", "DT_LEFT Or DT_WORDBREAK)"},
+      // The two lines drawn as one.
+      {"lblTwo", "\"One\" & Chr$(13) & Chr$(10) & \"Two\"", "\"One\" & \"Two\""},
+  };
+  for (const Fault& fault : faults) {
+    Lines code = VisualBasic6FamilyCode();
+    const auto line = std::find_if(code.begin(), code.end(), [&](const std::string& text) {
+      return text.find(fault.from) != std::string::npos;
+    });
+    ASSERT_NE(line, code.end()) << fault.from;
+    line->replace(line->find(fault.from), fault.from.size(), fault.to);
+    const preview::ConversionPreview preview = DrawVisualBasic6Family(std::move(code));
+    ASSERT_TRUE(preview.pictures) << preview.error;
+    for (const preview::ControlFigure& figure : preview.pictures->figures) {
+      if (figure.name == fault.control)
+        EXPECT_GT(figure.share, ThresholdFor(figure)) << preview::FigureLine(figure);
+      else
+        EXPECT_LT(figure.share, ThresholdFor(figure)) << preview::FigureLine(figure);
+    }
+  }
+}
+
+TEST(Preview, AVisualBasic6FormConvertedIsDrawnFromItsView) {
+  // The form as Visual Basic 6 writes it: library-qualified types, an ActiveX library and its
+  // control, Font blocks (one inside a picture box), a caption of two lines kept in the .frx,
+  // the attributes after the form's block.
+  const std::string form =
+      "VERSION 5.00\r\n"
+      "Object = \"{831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0\"; \"MSCOMCTL.OCX\"\r\n"
+      "Begin VB.Form Form1 \r\n"
+      "   BackColor       =   &H00C0C0C0&\r\n"
+      "   ClientHeight    =   3600\r\n"
+      "   ClientWidth     =   4800\r\n"
+      "   Begin MSComctlLib.ProgressBar Progress1 \r\n"
+      "      Height          =   255\r\n"
+      "      Left            =   2400\r\n"
+      "      TabIndex        =   3\r\n"
+      "      Top             =   3000\r\n"
+      "      Width           =   2000\r\n"
+      "   End\r\n"
+      "   Begin VB.PictureBox Picture1 \r\n"
+      "      BackColor       =   &H00FFFFFF&\r\n"
+      "      Height          =   1200\r\n"
+      "      Left            =   2400\r\n"
+      "      ScaleHeight     =   1140\r\n"
+      "      ScaleWidth      =   2040\r\n"
+      "      TabIndex        =   0\r\n"
+      "      Top             =   120\r\n"
+      "      Width           =   2100\r\n"
+      "      Begin VB.Label lblInside \r\n"
+      "         BackStyle       =   0  'Transparent\r\n"
+      "         Caption         =   \"In the box\"\r\n"
+      "         BeginProperty Font \r\n"
+      "            Name            =   \"Arial\"\r\n"
+      "            Size            =   12\r\n"
+      "            Charset         =   0\r\n"
+      "            Weight          =   700\r\n"
+      "            Underline       =   0   'False\r\n"
+      "            Italic          =   -1  'True\r\n"
+      "            Strikethrough   =   0   'False\r\n"
+      "         EndProperty\r\n"
+      "         Height          =   375\r\n"
+      "         Left            =   120\r\n"
+      "         TabIndex        =   1\r\n"
+      "         Top             =   120\r\n"
+      "         Width           =   1800\r\n"
+      "      End\r\n"
+      "      Begin VB.Shape shpMark \r\n"
+      "         FillColor       =   &H000000FF&\r\n"
+      "         FillStyle       =   0  'Solid\r\n"
+      "         Height          =   300\r\n"
+      "         Left            =   120\r\n"
+      "         Top             =   600\r\n"
+      "         Width           =   600\r\n"
+      "      End\r\n"
+      "   End\r\n"
+      "   Begin VB.Label lblNotes \r\n"
+      "      BackStyle       =   0  'Transparent\r\n"
+      "      Caption         =   $\"FORM1.frx\":0000\r\n"
+      "      BeginProperty Font \r\n"
+      "         Name            =   \"MS Sans Serif\"\r\n"
+      "         Size            =   8.25\r\n"
+      "         Charset         =   0\r\n"
+      "         Weight          =   400\r\n"
+      "         Underline       =   0   'False\r\n"
+      "         Italic          =   0   'False\r\n"
+      "         Strikethrough   =   0   'False\r\n"
+      "      EndProperty\r\n"
+      "      Height          =   735\r\n"
+      "      Left            =   120\r\n"
+      "      TabIndex        =   2\r\n"
+      "      Top             =   120\r\n"
+      "      Width           =   1800\r\n"
+      "      WordWrap        =   -1  'True\r\n"
+      "   End\r\n"
+      "   Begin VB.Line linRule \r\n"
+      "      BorderColor     =   &H00800000&\r\n"
+      "      BorderWidth     =   2\r\n"
+      "      X1              =   120\r\n"
+      "      X2              =   2000\r\n"
+      "      Y1              =   1500\r\n"
+      "      Y2              =   1500\r\n"
+      "   End\r\n"
+      "End\r\n"
+      "Attribute VB_Name = \"Form1\"\r\n"
+      "Attribute VB_GlobalNameSpace = False\r\n"
+      "Attribute VB_Creatable = False\r\n"
+      "Attribute VB_PredeclaredId = True\r\n"
+      "Attribute VB_Exposed = False\r\n"
+      "Option Explicit\r\n";
+  PreviewFixture f;
+  f.version = &VisualBasic6();
+  // The .frx holds the caption's length (4 bytes, little-endian), then its bytes.
+  f.dir.Write("FORM1.frx", std::string("\x10\0\0\0First line\r\nNext", 20));
+  f.Convert(form);
+  const preview::ConversionPreview preview = f.Draw("preview_visual_basic_6");
+  ExpectEachControlUnderItsThreshold(preview, "Visual Basic 6 form");
+  ASSERT_TRUE(preview.pictures);
+  ASSERT_EQ(preview.pictures->figures.size(), 4u);
+  // The caption from the .frx is drawn on two lines: the second line's text lies below the
+  // first line's height within the label.
+  const preview::PixelImage& controls = preview.pictures->controls;
+  bool inkOnSecondLine = false;
+  for (int y = 8 + 14; y < 8 + 26; ++y) {
+    for (int x = 8; x < 60; ++x)
+      inkOnSecondLine = inkOnSecondLine || controls.At(x, y) == preview::MakeRgb(0, 0, 0);
+  }
+  EXPECT_TRUE(inkOnSecondLine);
+}
+
+TEST(Preview, AFontsBytesAreReadInItsCharacterSetsCodePage) {
+  struct Case {
+    int charset;
+    std::string bytes;
+    QString text;
+  };
+  const Case cases[] = {
+      {0, "\x80\xC0", QString::fromUtf8("\u20AC\u00C0")},    // ANSI: Windows-1252
+      {204, "\xC0\xFF", QString::fromUtf8("\u0410\u044F")},  // Cyrillic: Windows-1251
+      {238, "\xC8\xE8", QString::fromUtf8("\u010C\u010D")},  // Central European: Windows-1250
+      {161, "\xC1", QString::fromUtf8("\u0391")},            // Greek: Windows-1253
+      {255, "\xC4", QString::fromUtf8("\u2500")},            // OEM: code page 437
+      {77, "\xC0", QString::fromUtf8("\u00C0")},             // none Windows draws: as ANSI
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(previewqt::FromCharsetBytes(c.bytes, c.charset), c.text) << c.charset;
 }
 
 }  // namespace

@@ -88,6 +88,25 @@ class SourceParser {
       }
       throw BasicError("statement not known");
     }
+    if (head == "ATTRIBUTE") {
+      // A module's attributes (Attribute VB_Name = "QuorvaAPI") say nothing the code runs.
+      ts.Next();
+      ts.ExpectName();
+      ts.Expect("=");
+      ts.Expression();
+      ts.ExpectEnd();
+      return nullptr;
+    }
+    if (head == "PUBLIC" || head == "PRIVATE") {
+      // The scope of a module's name: the preview runs every module in one program.
+      ts.Next();
+      if (ts.IsNext("TYPE") || ts.IsNext("DECLARE") || ts.IsNext("CONST") || ts.IsNext("SUB") ||
+          ts.IsNext("FUNCTION") || ts.IsNext("STATIC"))
+        return ModuleStatement(ts, line, ts.Peek().upper, type);
+      ReadDeclarations(program_, ts, line, program_.moduleVariables);
+      ts.ExpectEnd();
+      return nullptr;
+    }
     if (head == "TYPE") {
       ts.Next();
       type = TypeDefinition{ts.ExpectName().upper, {}};
@@ -141,8 +160,12 @@ class SourceParser {
     if (ts.Peek().kind != TokenKind::String)
       throw BasicError("Syntax error: a library name expected");
     decl.library = ts.Next().value.text;
-    if (ts.Accept("ALIAS"))
-      ts.Next();
+    decl.entry = name.suffix ? name.spelled.substr(0, name.spelled.size() - 1) : name.spelled;
+    if (ts.Accept("ALIAS")) {
+      if (ts.Peek().kind != TokenKind::String)
+        throw BasicError("Syntax error: an alias name expected");
+      decl.entry = ts.Next().value.text;
+    }
     decl.params = Parameters(program_, ts);
     decl.returns = decl.isFunction ? AsClause(program_, ts, name.suffix) : DeclaredType{};
     ts.ExpectEnd();

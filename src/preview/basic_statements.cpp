@@ -521,6 +521,8 @@ std::vector<Parameter> Parameters(const Program& program, TokenStream& ts) {
   for (;;) {
     Parameter param;
     param.byVal = ts.Accept("BYVAL");
+    if (!param.byVal)
+      ts.Accept("BYREF");
     const Token& name = ts.ExpectName();
     param.name = name.upper;
     if (ts.Accept("(")) {

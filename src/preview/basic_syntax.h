@@ -150,7 +150,8 @@ struct Procedure {
 
 // A function of a library, declared with Declare.
 struct Declaration {
-  std::string name;  // upper
+  std::string name;   // upper
+  std::string entry;  // the library's name of the function, as its Alias or name spells it
   bool isFunction = false;
   DeclaredType returns;
   std::vector<Parameter> params;

@@ -101,6 +101,8 @@ struct FontSpec {
   bool italic = false;
   bool underline = false;
   bool strikeout = false;
+  int charset =
+      0;  // the character set its text's bytes are in (0: Windows' ANSI, 204: Cyrillic...)
   bool operator==(const FontSpec&) const = default;
 };
 

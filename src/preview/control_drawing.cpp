@@ -5,9 +5,11 @@
 #include "basic/text.h"
 #include "basic/val.h"
 #include "codegen/caption_fit.h"
+#include "preview/basic_lexer.h"
 #include "preview/draw_text.h"
 #include "preview/vb_colour.h"
 #include "preview/vb_drawing.h"
+#include "versions/form_defaults.h"
 
 namespace quorva::preview {
 
@@ -72,9 +74,32 @@ PixelRect FrameRect(const PixelRect& figure) {
   return {figure.left - 1, figure.top - 1, figure.right + 1, figure.bottom + 1};
 }
 
+// A label's sunken 3D border, two pixels inside its rectangle: the outer ring in the button
+// shadow (top and left) and highlight (bottom and right), the inner one in the 3D dark shadow
+// and the 3D light. The top and left edges are drawn first, so the corners they share with
+// the bottom and right edges take the latter's colour.
+void DrawSunkenBorder(PixelCanvas& canvas, const PixelRect& rect) {
+  const auto ring = [&](const PixelRect& r, Rgb topLeft, Rgb bottomRight) {
+    const int right = r.right - 1;
+    const int bottom = r.bottom - 1;
+    canvas.Line({r.left, r.top}, {right - 1, r.top}, {topLeft, 1, LineStyle::Solid},
+                RasterOp::CopyPen);
+    canvas.Line({r.left, r.top}, {r.left, bottom - 1}, {topLeft, 1, LineStyle::Solid},
+                RasterOp::CopyPen);
+    canvas.Line({r.left, bottom}, {right, bottom}, {bottomRight, 1, LineStyle::Solid},
+                RasterOp::CopyPen);
+    canvas.Line({right, r.top}, {right, bottom}, {bottomRight, 1, LineStyle::Solid},
+                RasterOp::CopyPen);
+  };
+  ring(rect, VbColour(0x80000010), VbColour(0x80000014));
+  ring({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, VbColour(0x80000015),
+       VbColour(0x80000016));
+}
+
 PixelRect DrawLabel(PixelCanvas& canvas, const SceneControl& control, const Scene& scene,
                     const ControlDrawingOptions& options) {
   const FormBlock& b = *control.block;
+  const FormDefaults& defaults = scene.version->defaults;
   const double tpp = scene.twipsPerPixel;
   std::string caption = CaptionText(Text(b, "CAPTION", ""));
   const bool dataBound = !Trim(StripQuotes(Text(b, "DATAFIELD", ""))).empty() &&
@@ -85,13 +110,15 @@ PixelRect DrawLabel(PixelCanvas& canvas, const SceneControl& control, const Scen
     caption = set->second;
 
   const FontSpec font =
-      VbFont(Text(b, "FONTNAME", "\"MS Sans Serif\""), Number(b, "FONTSIZE", 8.25),
-             VbFlag(Text(b, "FONTBOLD", "-1")), VbFlag(Text(b, "FONTITALIC", "0")),
-             VbFlag(Text(b, "FONTUNDERLINE", "0")), VbFlag(Text(b, "FONTSTRIKETHRU", "0")), tpp);
+      VbFont(Text(b, "FONTNAME", defaults.fontName), Val(Text(b, "FONTSIZE", defaults.fontSize)),
+             VbFlag(Text(b, "FONTBOLD", defaults.fontBold)), VbFlag(Text(b, "FONTITALIC", "0")),
+             VbFlag(Text(b, "FONTUNDERLINE", "0")), VbFlag(Text(b, "FONTSTRIKETHRU", "0")), tpp,
+             static_cast<int>(Val(Text(b, "FONTCHARSET", defaults.fontCharset))));
   const PixelRect designed = TwipsRect(Number(b, "LEFT", 0), Number(b, "TOP", 0),
                                        Number(b, "WIDTH", 0), Number(b, "HEIGHT", 0), tpp);
   const bool border = Number(b, "BORDERSTYLE", 0) != 0;
-  const int inset = border ? 1 : 0;
+  const bool sunken = border && Val(Text(b, "APPEARANCE", defaults.labelAppearance)) != 0;
+  const int inset = sunken ? 2 : border ? 1 : 0;
   const bool wordWrap = VbFlag(Text(b, "WORDWRAP", "0"));
   unsigned format = dt::kWordBreak;
   const int alignment = static_cast<int>(Number(b, "ALIGNMENT", 0));
@@ -99,6 +126,9 @@ PixelRect DrawLabel(PixelCanvas& canvas, const SceneControl& control, const Scen
     format |= dt::kRight;
   else if (alignment == 2)
     format |= dt::kCenter;
+  // Without mnemonics an "&" is drawn as it is.
+  if (!VbFlag(Text(b, "USEMNEMONIC", "-1")))
+    format |= dt::kNoPrefix;
 
   PixelRect rect = designed;
   if (VbFlag(Text(b, "AUTOSIZE", "0"))) {
@@ -112,15 +142,17 @@ PixelRect DrawLabel(PixelCanvas& canvas, const SceneControl& control, const Scen
   }
 
   if (Number(b, "BACKSTYLE", 1) != 0) {
-    const Rgb back = VbColourText(Text(b, "BACKCOLOR", "&H80000005"));
+    const Rgb back = VbColourText(Text(b, "BACKCOLOR", defaults.labelBackColor));
     canvas.FillRect(rect, {FillPattern::Solid, back}, RasterOp::CopyPen);
   }
-  if (border)
+  if (sunken)
+    DrawSunkenBorder(canvas, rect);
+  else if (border)
     canvas.Rectangle(rect, {VbColour(0x80000006), 1, LineStyle::Solid}, kNoBrush,
                      RasterOp::CopyPen);
   PixelRect textRect{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset};
   DrawTextInRect(canvas, font, caption, textRect, format,
-                 {VbColourText(Text(b, "FORECOLOR", "&H80000008")), std::nullopt});
+                 {VbColourText(Text(b, "FORECOLOR", defaults.foreColor)), std::nullopt});
   PixelRect covered = Union(designed, rect);
   if (HasThreeDFrame(control, options)) {
     DrawThreeDFrame(canvas, designed, TagHas(b, "3D+"));
@@ -191,7 +223,40 @@ PixelRect DrawShapeControl(PixelCanvas& canvas, const SceneControl& control, dou
 }  // namespace
 
 std::string CaptionText(std::string_view literal) {
-  return CaptionLiteralText(literal);
+  // A caption of several lines is an expression of texts and line-break characters:
+  // "first" & Chr$(13) & Chr$(10) & "second".
+  std::vector<Token> tokens;
+  try {
+    tokens = Tokenize(literal);
+  } catch (const BasicError&) {
+    return CaptionLiteralText(literal);
+  }
+  std::string text;
+  std::size_t i = 0;
+  const auto is = [&](std::size_t at, std::string_view symbol) {
+    return at < tokens.size() && tokens[at].kind == TokenKind::Symbol && tokens[at].upper == symbol;
+  };
+  for (;;) {
+    if (i < tokens.size() && tokens[i].kind == TokenKind::String) {
+      text += tokens[i].value.text;
+      ++i;
+    } else if (i + 3 < tokens.size() && tokens[i].kind == TokenKind::Identifier &&
+               tokens[i].upper == "CHR" && is(i + 1, "(") &&
+               tokens[i + 2].kind == TokenKind::Number && is(i + 3, ")")) {
+      const double code = tokens[i + 2].value.number;
+      if (code < 0 || code > 255)
+        return CaptionLiteralText(literal);
+      text += static_cast<char>(static_cast<int>(code));
+      i += 4;
+    } else {
+      return CaptionLiteralText(literal);
+    }
+    if (i < tokens.size() && tokens[i].kind == TokenKind::End)
+      return text;
+    if (!is(i, "&"))
+      return CaptionLiteralText(literal);
+    ++i;
+  }
 }
 
 bool HasThreeDFrame(const SceneControl& control, const ControlDrawingOptions& options) {

@@ -2,6 +2,7 @@
 
 #include "basic/text.h"
 #include "codegen/support_routines.h"
+#include "formfile/form_view.h"
 #include "preview/basic_parser.h"
 #include "rewrite/reposition_blocks.h"
 
@@ -16,12 +17,34 @@ Lines ReadLinesOrEmpty(Files& files, const std::string& path) {
   return read.ok() ? read.value.AllLines() : Lines{};
 }
 
-// The lines of a procedure of the form's own code (from its Sub line to its End Sub).
+// The lines of a form as every scan reads them: a Visual Basic 4 to 6 form's view, another's
+// lines as they are; empty when the file cannot be read. Throws InputError when the view
+// cannot be made.
+Lines ReadFormOrEmpty(Files& files, const std::string& path) {
+  if (path.empty() || !files.FileExists(path))
+    return {};
+  FileResult<LineReader> read = OpenForInput(files, path);
+  if (!read.ok())
+    return {};
+  if (!IsViewedForm(read.value))
+    return read.value.AllLines();
+  FormView view = CachedFormView(files, path, read.value);
+  if (!view.ok())
+    throw InputError(view.error);
+  return view.lines.AllLines();
+}
+
+// The lines of a procedure of the form's own code (from its Sub line to its End Sub), whether
+// its header names a scope (Private Sub) or none.
 Lines FormProcedure(const Lines& form, std::string_view name) {
   Lines out;
   for (const std::string& line : form) {
-    const std::string upper = UCase(Trim(line));
+    std::string upper = UCase(Trim(line));
     if (out.empty()) {
+      for (std::string_view scope : {"PRIVATE ", "PUBLIC ", "STATIC "}) {
+        if (upper.starts_with(scope))
+          upper = Trim(upper.substr(scope.size()));
+      }
       const std::string head = "SUB " + std::string(name);
       const std::string function = "FUNCTION " + std::string(name);
       for (const std::string& start : {head, function}) {
@@ -69,13 +92,14 @@ PreviewInput ConversionPreviewInput(Application& app, const std::vector<CaptionC
   const ConversionState& state = app.conversion;
   Files& files = app.platform.files;
   PreviewInput input;
-  input.formLines = ReadLinesOrEmpty(files, state.workFormFile);
+  input.formLines = ReadFormOrEmpty(files, state.workFormFile);
   if (input.formLines.empty()) {
     const std::string form = app.project.projectDir + app.project.formFile;
-    input.formLines = ReadLinesOrEmpty(files, form);
+    input.formLines = ReadFormOrEmpty(files, form);
     if (input.formLines.empty())
       throw InputError("the form file " + form + " cannot be read");
   }
+  input.version = app.project.version;
   input.selectedEntries = state.selectedControls;
   input.twipsPerPixel = app.twipsPerPixel;
   input.threeDAllLabels = app.settings.threeDAllLabels;

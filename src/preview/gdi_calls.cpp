@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "preview/draw_text.h"
+#include "preview/library_entries.h"
 #include "preview/vb_colour.h"
 
 namespace quorva::preview {
@@ -12,6 +13,8 @@ namespace {
 constexpr int kTransparent = 1;
 constexpr int kOpaque = 2;
 constexpr int kFloodFillSurface = 1;
+// Where the handles of a 32-bit module's objects begin: past an Integer, as Windows' handles lie.
+constexpr int kThirtyTwoBitHandles = 0x0A010000;
 
 void Arity(const std::vector<Value>& args, std::size_t count) {
   if (args.size() != count)
@@ -72,11 +75,11 @@ SurfaceObject& Gdi::SurfaceOf(const Value& hdc) {
   return *found->second;
 }
 
-int Gdi::Add(GdiObject object) {
-  const int handle = nextHandle_;
+Value Gdi::Add(GdiObject object) {
+  const int handle = nextHandle_ + (thirtyTwoBit_ ? kThirtyTwoBitHandles : 0);
   nextHandle_ += 2;
   objects_[handle] = object;
-  return handle;
+  return thirtyTwoBit_ ? Value::Long(handle) : Value::Integer(handle);
 }
 
 const Gdi::GdiObject* Gdi::Find(const Value& handle) const {
@@ -84,7 +87,13 @@ const Gdi::GdiObject* Gdi::Find(const Value& handle) const {
   return found == objects_.end() ? nullptr : &found->second;
 }
 
-Value Gdi::Call(const std::string& name, std::vector<Value>& a) {
+Value Gdi::Call(const Declaration& declaration, std::vector<Value>& args) {
+  const LibraryFunction function = FindLibraryFunction(declaration);
+  thirtyTwoBit_ = function.thirtyTwoBit;
+  return Run(function.name, args);
+}
+
+Value Gdi::Run(const std::string& name, std::vector<Value>& a) {
   if (name == "DRAWTEXT") {
     Arity(a, 5);
     SurfaceObject& s = SurfaceOf(a[0]);
@@ -108,7 +117,7 @@ Value Gdi::Call(const std::string& name, std::vector<Value>& a) {
   }
   if (name == "CREATESOLIDBRUSH") {
     Arity(a, 1);
-    return Value::Integer(Add({false, {}, {FillPattern::Solid, Colour(a[0])}}));
+    return Add({false, {}, {FillPattern::Solid, Colour(a[0])}});
   }
   if (name == "CREATEHATCHBRUSH") {
     Arity(a, 2);
@@ -116,14 +125,14 @@ Value Gdi::Call(const std::string& name, std::vector<Value>& a) {
     const int style = Int(a[0]);
     if (style < 0 || style > 5)
       return Value::Integer(0);
-    return Value::Integer(Add({false, {}, {static_cast<FillPattern>(style + 2), Colour(a[1])}}));
+    return Add({false, {}, {static_cast<FillPattern>(style + 2), Colour(a[1])}});
   }
   if (name == "CREATEPEN") {
     Arity(a, 3);
     const int style = Int(a[0]);
     Pen pen{Colour(a[2]), std::max(1, Int(a[1])),
             style >= 0 && style <= 6 ? static_cast<LineStyle>(style) : LineStyle::Solid};
-    return Value::Integer(Add({true, pen, {}}));
+    return Add({true, pen, {}});
   }
   if (name == "DELETEOBJECT") {
     Arity(a, 1);

@@ -47,7 +47,7 @@ class FormEnvironment : public Environment {
   SurfaceObject& CurrentForm() override { return *form_; }
 
   Value CallLibrary(const Declaration& declaration, std::vector<Value>& args) override {
-    return gdi_.Call(declaration.name, args);
+    return gdi_.Call(declaration, args);
   }
 
   bool Knows(const std::string& name) const {
@@ -101,7 +101,8 @@ PreviewPictures MakePreview(const PreviewInput& input, CanvasFactory& canvases) 
   std::optional<FormBlock> tree = ReadFormTree(input.formLines);
   if (!tree)
     throw InputError("the form file holds no Begin Form or Begin MDIForm block");
-  const Scene scene = BuildScene(std::move(*tree), input.selectedEntries, input.twipsPerPixel);
+  const Scene scene =
+      BuildScene(std::move(*tree), input.selectedEntries, input.twipsPerPixel, *input.version);
 
   PreviewPictures pictures;
   std::vector<PixelRect> covered;

@@ -12,6 +12,7 @@
 #include "preview/canvas.h"
 #include "preview/comparison.h"
 #include "preview/control_figures.h"
+#include "versions/visual_basic_version.h"
 
 namespace quorva::preview {
 
@@ -22,7 +23,10 @@ struct CodeSource {
 };
 
 struct PreviewInput {
-  Lines formLines;                           // the chosen form file
+  // The chosen form as Visual Basic 3 would have written it (a later version's form is read
+  // through its Visual Basic 3 view), and the version whose form it is, for its defaults.
+  Lines formLines;
+  const VisualBasicVersion* version = &VisualBasic3();
   std::vector<std::string> selectedEntries;  // as the control inventory makes them
   double twipsPerPixel = 15;
   bool threeDAllLabels = false;

@@ -7,6 +7,7 @@
 #include "basic/text.h"
 #include "basic/val.h"
 #include "formfile/surface_defaults.h"
+#include "versions/form_defaults.h"
 
 namespace quorva::preview {
 
@@ -17,7 +18,8 @@ double Number(const FormBlock& block, std::string_view key, double otherwise) {
   return value ? Val(*value) : otherwise;
 }
 
-SurfaceProperties ReadSurfaceProperties(const FormBlock& block, SurfaceKind kind) {
+SurfaceProperties ReadSurfaceProperties(const FormBlock& block, SurfaceKind kind,
+                                        const FormDefaults& defaults) {
   SurfaceProperties p;
   const auto take = [&](std::string_view key, std::string& field) {
     if (const auto value = block.Property(key))
@@ -40,7 +42,8 @@ SurfaceProperties ReadSurfaceProperties(const FormBlock& block, SurfaceKind kind
   take("FONTUNDERLINE", p.fontUnderline);
   take("FORECOLOR", p.foreColor);
   take("SCALEMODE", p.scaleMode);
-  ApplySurfaceDefaults(p, kind);
+  take("FONTCHARSET", p.fontCharset);
+  ApplySurfaceDefaults(p, kind, defaults);
   return p;
 }
 
@@ -136,7 +139,7 @@ struct Walker {
     box.client = {box.outer.left + inset, box.outer.top + inset,
                   std::max(box.outer.left + inset, box.outer.right - inset),
                   std::max(box.outer.top + inset, box.outer.bottom - inset)};
-    box.properties = ReadSurfaceProperties(block, SurfaceKind::PictureBox);
+    box.properties = ReadSurfaceProperties(block, SurfaceKind::PictureBox, scene.version->defaults);
     box.scale = StartScale(block, box.properties, box.client, tpp);
     scene.surfaces.push_back(std::move(box));
     return static_cast<int>(scene.surfaces.size()) - 1;
@@ -163,8 +166,9 @@ int TwipsToPixels(double twips, double twipsPerPixel) {
 }
 
 Scene BuildScene(FormBlock form, const std::vector<std::string>& selectedEntries,
-                 double twipsPerPixel) {
+                 double twipsPerPixel, const VisualBasicVersion& version) {
   Scene scene;
+  scene.version = &version;
   scene.form = std::make_shared<const FormBlock>(std::move(form));
   const FormBlock& tree = *scene.form;
   scene.formName = tree.name;
@@ -175,7 +179,7 @@ Scene BuildScene(FormBlock form, const std::vector<std::string>& selectedEntries
   const int height =
       ClientExtent(tree, "CLIENTHEIGHT", "SCALEHEIGHT", "HEIGHT", false, twipsPerPixel);
   formSurface.outer = formSurface.client = {0, 0, width, height};
-  formSurface.properties = ReadSurfaceProperties(tree, SurfaceKind::Form);
+  formSurface.properties = ReadSurfaceProperties(tree, SurfaceKind::Form, version.defaults);
   // An MDI form's client area is the application workspace.
   if (UCase(tree.type) == "MDIFORM" && !tree.Property("BACKCOLOR"))
     formSurface.properties.backColor = "&H8000000C";

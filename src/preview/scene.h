@@ -10,6 +10,7 @@
 #include "preview/canvas.h"
 #include "preview/form_tree.h"
 #include "preview/scale.h"
+#include "versions/visual_basic_version.h"
 
 namespace quorva::preview {
 
@@ -37,6 +38,8 @@ struct SceneControl {
 
 struct Scene {
   std::shared_ptr<const FormBlock> form;  // the blocks the surfaces and controls point into
+  // The version whose form this is: the values of the properties its blocks leave out.
+  const VisualBasicVersion* version = &VisualBasic3();
   std::string formName;
   double twipsPerPixel = 15;
   std::vector<SceneSurface> surfaces;  // the form first, then every picture box in file order
@@ -47,9 +50,10 @@ struct Scene {
 };
 
 // Lays out the form's tree. selectedEntries are entries as the control inventory makes them;
-// entries that name no control of the tree are left out.
+// entries that name no control of the tree are left out. The properties a block leaves out
+// take the version's defaults.
 Scene BuildScene(FormBlock form, const std::vector<std::string>& selectedEntries,
-                 double twipsPerPixel);
+                 double twipsPerPixel, const VisualBasicVersion& version = VisualBasic3());
 
 // Twips (a form file's coordinates) to whole pixels.
 int TwipsToPixels(double twips, double twipsPerPixel);

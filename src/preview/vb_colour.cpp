@@ -8,8 +8,9 @@ namespace quorva::preview {
 
 namespace {
 
-// The Windows 3.1 default system colours, by index (COLOR_SCROLLBAR to COLOR_BTNHIGHLIGHT).
-constexpr std::array<Rgb, 21> kSystemColours = {
+// The Windows 3.1 default system colours, by index (COLOR_SCROLLBAR to COLOR_BTNHIGHLIGHT),
+// then those Windows 95 added for 3D elements and tips, in its standard scheme.
+constexpr std::array<Rgb, 25> kSystemColours = {
     MakeRgb(192, 192, 192),  // scroll bars
     MakeRgb(128, 128, 128),  // desktop
     MakeRgb(0, 0, 128),      // active title bar
@@ -31,6 +32,10 @@ constexpr std::array<Rgb, 21> kSystemColours = {
     MakeRgb(0, 0, 0),        // button text
     MakeRgb(0, 0, 0),        // inactive title bar text
     MakeRgb(255, 255, 255),  // button highlight
+    MakeRgb(0, 0, 0),        // 3D dark shadow
+    MakeRgb(192, 192, 192),  // 3D light
+    MakeRgb(0, 0, 0),        // tip text
+    MakeRgb(255, 255, 225),  // tip background
 };
 
 }  // namespace

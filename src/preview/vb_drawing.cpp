@@ -32,7 +32,7 @@ RasterOp VbDrawMode(int drawMode) {
 }
 
 FontSpec VbFont(std::string_view name, double points, bool bold, bool italic, bool underline,
-                bool strikeout, double twipsPerPixel) {
+                bool strikeout, double twipsPerPixel, int charset) {
   FontSpec font;
   font.name = Trim(StripQuotes(name));
   // A point is 20 twips.
@@ -41,6 +41,7 @@ FontSpec VbFont(std::string_view name, double points, bool bold, bool italic, bo
   font.italic = italic;
   font.underline = underline;
   font.strikeout = strikeout;
+  font.charset = charset;
   return font;
 }
 

@@ -18,9 +18,10 @@ Brush VbFillBrush(int fillStyle, Rgb colour);
 // DrawMode 1 to 16; any other value copies the pen.
 RasterOp VbDrawMode(int drawMode);
 
-// The font of the Font properties: name with or without its double quotes, size in points.
+// The font of the Font properties: name with or without its double quotes, size in points,
+// the character set as the Font block's Charset numbers it.
 FontSpec VbFont(std::string_view name, double points, bool bold, bool italic, bool underline,
-                bool strikeout, double twipsPerPixel);
+                bool strikeout, double twipsPerPixel, int charset = 0);
 
 // A form file's truth value ("-1  'True") as a flag.
 bool VbFlag(std::string_view text);

@@ -53,6 +53,7 @@ SurfaceObject::SurfaceObject(const SceneSurface& surface, PixelCanvas& canvas, d
   fontItalic_ = VbFlag(p.fontItalic);
   fontUnderline_ = VbFlag(p.fontUnderline);
   fontStrikeThru_ = VbFlag(p.fontStrikeThru);
+  fontCharset_ = static_cast<int>(Val(p.fontCharset));
   autoRedraw_ = VbFlag(p.autoRedraw);
   if (scale_.width == 0)
     scale_.width = 1;
@@ -89,7 +90,7 @@ RasterOp SurfaceObject::Op() const {
 
 FontSpec SurfaceObject::Font() const {
   return VbFont(fontName_, fontSize_, fontBold_, fontItalic_, fontUnderline_, fontStrikeThru_,
-                twipsPerPixel_);
+                twipsPerPixel_, fontCharset_);
 }
 
 Pen SurfaceObject::CurrentPen() const {
@@ -159,6 +160,8 @@ Value SurfaceObject::Get(const std::string& m) {
     return Value::Flag(autoRedraw_);
   if (m == "HDC")
     return Value::Integer(handle_);
+  if (m == "FONT")
+    return Value::Object(std::make_shared<SurfaceFont>(*this));
   return VbObject::Get(m);
 }
 
@@ -368,6 +371,44 @@ void SurfaceObject::NextPrintZone() {
   const int zone = std::max(1, 14 * canvas_.TextWidth(Font(), "0"));
   const double column = std::floor(currentX_ / zone) + 1;
   currentX_ = column * zone;
+}
+
+namespace {
+
+// A Font object's property as the surface's Font property of the same meaning.
+std::string SurfaceMember(const std::string& m) {
+  if (m == "NAME" || m == "SIZE" || m == "BOLD" || m == "ITALIC" || m == "UNDERLINE")
+    return "FONT" + m;
+  if (m == "STRIKETHROUGH")
+    return "FONTSTRIKETHRU";
+  return {};
+}
+
+}  // namespace
+
+Value SurfaceFont::Get(const std::string& m) {
+  if (m == "CHARSET")
+    return Value::Integer(surface_.Charset());
+  if (m == "WEIGHT")
+    return Value::Integer(IsTrue(surface_.Get("FONTBOLD")) ? 700 : 400);
+  const std::string member = SurfaceMember(m);
+  if (member.empty())
+    NoSuchMember();
+  return surface_.Get(member);
+}
+
+void SurfaceFont::Set(const std::string& m, const Value& v) {
+  if (m == "CHARSET") {
+    surface_.SetCharset(WholeIn(v, 0, 255));
+  } else if (m == "WEIGHT") {
+    // Weight 700 and above is bold, as the Bold property reads it.
+    surface_.Set("FONTBOLD", Value::Flag(WholeIn(v, 0, 1000) >= 700));
+  } else {
+    const std::string member = SurfaceMember(m);
+    if (member.empty())
+      NoSuchMember();
+    surface_.Set(member, v);
+  }
 }
 
 }  // namespace quorva::preview

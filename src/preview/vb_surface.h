@@ -66,6 +66,10 @@ class SurfaceObject : public VbObject {
   Rgb TextColour() const;
   DeviceContextState& DeviceContext() { return dc_; }
 
+  // The surface's Font object's character set (Form1.Font.Charset).
+  int Charset() const { return fontCharset_; }
+  void SetCharset(int charset) { fontCharset_ = charset; }
+
  private:
   double PixelX(double x) const;
   double PixelY(double y) const;
@@ -98,9 +102,22 @@ class SurfaceObject : public VbObject {
   bool fontItalic_;
   bool fontUnderline_;
   bool fontStrikeThru_;
+  int fontCharset_ = 0;
   bool autoRedraw_ = false;
   DeviceContextState dc_;
   std::map<std::string, std::shared_ptr<VbObject>> controls_;
+};
+
+// A surface's Font object (Form1.Font.Name, .Charset...): its properties are the surface's Font
+// properties, and the character set its text is drawn in.
+class SurfaceFont : public VbObject {
+ public:
+  explicit SurfaceFont(SurfaceObject& surface) : surface_(surface) {}
+  Value Get(const std::string& member) override;
+  void Set(const std::string& member, const Value& value) override;
+
+ private:
+  SurfaceObject& surface_;
 };
 
 }  // namespace quorva::preview

@@ -310,13 +310,13 @@ preview::FontMetrics QtCanvas::Metrics(const preview::FontSpec& font) {
 }
 
 int QtCanvas::TextWidth(const preview::FontSpec& font, std::string_view text) {
-  return FontFor(font).metrics.horizontalAdvance(FromWindows1252(text));
+  return FontFor(font).metrics.horizontalAdvance(FromCharsetBytes(text, font.charset));
 }
 
 void QtCanvas::Text(const preview::FontSpec& font, PixelPoint topLeft, std::string_view text,
                     Rgb colour, std::optional<Rgb> background) {
   FontEntry& entry = FontFor(font);
-  const QString shown = FromWindows1252(text);
+  const QString shown = FromCharsetBytes(text, font.charset);
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (background) {
     painter_->fillRect(

@@ -1,5 +1,7 @@
 #include "previewqt/windows_1252.h"
 
+#include <QStringDecoder>
+
 namespace quorva::previewqt {
 
 namespace {
@@ -21,6 +23,56 @@ QString FromWindows1252(std::string_view bytes) {
     text.append(byte >= 0x80 && byte <= 0x9F ? QChar(kHigh[byte - 0x80]) : QChar(byte));
   }
   return text;
+}
+
+namespace {
+
+// The code page Windows draws a character set's bytes in; nullptr for Windows-1252's own.
+const char* CodePageOfCharset(int charset) {
+  switch (charset) {
+    case 128:
+      return "Shift_JIS";
+    case 129:
+      return "windows-949";
+    case 134:
+      return "GBK";
+    case 136:
+      return "Big5";
+    case 161:
+      return "windows-1253";
+    case 162:
+      return "windows-1254";
+    case 163:
+      return "windows-1258";
+    case 177:
+      return "windows-1255";
+    case 178:
+      return "windows-1256";
+    case 186:
+      return "windows-1257";
+    case 204:
+      return "windows-1251";
+    case 222:
+      return "windows-874";
+    case 238:
+      return "windows-1250";
+    case 255:
+      return "IBM437";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+QString FromCharsetBytes(std::string_view bytes, int charset) {
+  const char* codePage = CodePageOfCharset(charset);
+  if (!codePage)
+    return FromWindows1252(bytes);
+  QStringDecoder decoder(codePage);
+  if (!decoder.isValid())
+    return FromWindows1252(bytes);
+  return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 }  // namespace quorva::previewqt

@@ -15,6 +15,8 @@ struct FormDefaults {
   std::string_view fontSize;
   // A label's.
   std::string_view labelBackColor;
+  // 1 (3D): a bordered label's border is sunken, two pixels wide; 0 (flat): one black pixel.
+  std::string_view labelAppearance;
   // A form's or picture box's, the rest of its drawing properties.
   std::string_view autoRedraw;  // the form's only: a picture box gets none
   std::string_view drawMode;

@@ -6,16 +6,27 @@
 
 namespace quorva::testing {
 
-InterpreterHarness::InterpreterHarness() : canvas(400, 300) {
+namespace {
+
+Lines VisualBasic3ApiModule() {
+  Lines api;
+  for (std::string_view line : ApiDeclarationsModuleLines())
+    api.emplace_back(line);
+  return api;
+}
+
+}  // namespace
+
+InterpreterHarness::InterpreterHarness() : InterpreterHarness(VisualBasic3ApiModule()) {}
+
+InterpreterHarness::InterpreterHarness(const Lines& api) : canvas(400, 300) {
   surface_.client = surface_.outer = {0, 0, 400, 300};
   ApplySurfaceDefaults(surface_.properties, SurfaceKind::Form);
   surface_.scale = preview::ScaleSystem::Standard(1, 400, 300, 15);
   form_ = std::make_shared<preview::SurfaceObject>(surface_, canvas, 15, 100);
   gdi_.AddSurface(*form_);
-  Lines api;
-  for (std::string_view line : ApiDeclarationsModuleLines())
-    api.emplace_back(line);
-  preview::ParseSource(program, "quorvapi.bas", api);
+  if (!api.empty())
+    preview::ParseSource(program, "quorvapi.bas", api);
 }
 
 void InterpreterHarness::Load(std::initializer_list<std::string_view> lines) {
@@ -39,7 +50,7 @@ std::shared_ptr<preview::VbObject> InterpreterHarness::GlobalObject(const std::s
 
 preview::Value InterpreterHarness::CallLibrary(const preview::Declaration& declaration,
                                                std::vector<preview::Value>& args) {
-  return gdi_.Call(declaration.name, args);
+  return gdi_.Call(declaration, args);
 }
 
 }  // namespace quorva::testing

@@ -18,7 +18,10 @@ namespace quorva::testing {
 
 class InterpreterHarness : public preview::Environment {
  public:
+  // Loads Visual Basic 3's API declarations module.
   InterpreterHarness();
+  // Loads the given module as "quorvapi.bas" instead (none when it is empty).
+  explicit InterpreterHarness(const Lines& apiModule);
 
   // Adds the lines as the source "the test code"; parse errors throw CodeError.
   void Load(std::initializer_list<std::string_view> lines);

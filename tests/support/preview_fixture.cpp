@@ -65,6 +65,7 @@ void PreviewFixture::Convert(const std::string& formText, const std::vector<std:
   SelectionLists lists;
   Picking picking(app, project, entries);
   ASSERT_TRUE(PickProject(app, picking, lists));
+  app.project.version = version;
   ASSERT_TRUE(PickForm(app, picking, lists));
   ASSERT_TRUE(PickControls(app, picking, lists));
   t.dialogs.QueueAnswer(Answer::No);

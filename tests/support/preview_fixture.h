@@ -24,6 +24,8 @@ struct PreviewFixture {
   preview::ConversionPreview Draw(const std::string& screenshot = {},
                                   const std::vector<preview::CaptionChange>& changes = {});
 
+  // The version of the project, as opening it would choose it.
+  const VisualBasicVersion* version = &VisualBasic3();
   TempDir dir;
   TestPlatform t;
   NoMainWindow window;

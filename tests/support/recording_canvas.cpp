@@ -100,7 +100,8 @@ void RecordingCanvas::Text(const FontSpec& font, PixelPoint at, std::string_view
                 std::string(text) + "\" " + ColourText(colour) +
                 (background ? " on " + ColourText(*background) : std::string()) + " " + font.name +
                 " " + std::to_string(font.pixelSize) + (font.bold ? " bold" : "") +
-                (font.italic ? " italic" : ""));
+                (font.italic ? " italic" : "") +
+                (font.charset != 0 ? " charset " + std::to_string(font.charset) : ""));
 }
 void RecordingCanvas::Draw(const PixelCanvas&, PixelPoint at) {
   log.push_back("Draw at " + std::to_string(at.x) + "," + std::to_string(at.y));
