@@ -30,7 +30,7 @@ struct StoredKey {
   std::string SurfaceProperties::*field;
 };
 
-constexpr std::array<StoredKey, 16> kStoredKeys = {{
+constexpr std::array<StoredKey, 17> kStoredKeys = {{
     {"AUTOREDRA", &SurfaceProperties::autoRedraw},
     {"BACKCOLOR", &SurfaceProperties::backColor},
     {"DRAWMODE ", &SurfaceProperties::drawMode},
@@ -39,6 +39,7 @@ constexpr std::array<StoredKey, 16> kStoredKeys = {{
     {"FILLCOLOR", &SurfaceProperties::fillColor},
     {"FILLSTYLE", &SurfaceProperties::fillStyle},
     {"FONTBOLD ", &SurfaceProperties::fontBold},
+    {"FONTCHARS", &SurfaceProperties::fontCharset},
     {"FONTITALI", &SurfaceProperties::fontItalic},
     {"FONTNAME ", &SurfaceProperties::fontName},
     {"FONTSIZE ", &SurfaceProperties::fontSize},

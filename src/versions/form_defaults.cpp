@@ -8,6 +8,7 @@ const FormDefaults kVisualBasic3Defaults{
     .fontName = "\"MS Sans Serif\"",
     .fontSize = "8.25",
     .labelBackColor = "&H80000005",
+    .labelAppearance = "0",
 };
 
 // Visual Basic 4 to 6: the font is not bold, forms and labels are the button face.
@@ -17,6 +18,7 @@ const FormDefaults kVisualBasic6Defaults{
     .fontName = "\"MS Sans Serif\"",
     .fontSize = "8.25",
     .labelBackColor = "&H8000000F",
+    .labelAppearance = "1",
 };
 
 }  // namespace quorva
