@@ -498,12 +498,15 @@ void FinishLabel(Application& app, LabelSettings& label, const LabelSurface& sur
   const FormDefaults& defaults = app.project.version->defaults;
   AddDefaultFont(label, surface, defaults, texts);
 
-  // Default fore colour: the system's window-text colour, when the surface has another.
+  // Default fore colour: the label's (Visual Basic 3: the system's window-text colour), when
+  // the surface has another.
   std::string captionFontText = texts.head.substr(headMark);
+  const std::string foreColor(defaults.labelForeColor);
   if (!label.Seen(LabelProperty::ForeColor) && !label.Changed(LabelProperty::ForeColor) &&
-      Left(Trim(surface.properties->foreColor), 10) != "&H80000008") {
-    AddStatement(texts.paint, 1, surface.qualifier + "ForeColor = &H80000008& 'Black");
-    AddStatement(texts.body, 1, surface.qualifier + "ForeColor = &H80000008& 'Black");
+      Left(Trim(surface.properties->foreColor), 10) != foreColor) {
+    const std::string statement = surface.qualifier + "ForeColor = " + foreColor + "& 'Black";
+    AddStatement(texts.paint, 1, statement);
+    AddStatement(texts.body, 1, statement);
     label.Changed(LabelProperty::ForeColor) = true;
   }
   captionFontText += texts.body;

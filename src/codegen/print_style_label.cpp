@@ -64,6 +64,9 @@ void EmitPrintStyleLabel(Application& app, LabelSettings& label, const LabelSurf
         ConvertTwipsToScale(std::to_string(15 * count), sp.scaleMode, app.twipsPerPixel, axis)));
   };
   if (label.borderStyle != 0 && label.sunkenBorder) {
+    if (Val(sp.fontTransparent) != -1 && !label.Changed(LabelProperty::FontTransparent)) {
+      makeTextOpaque();
+    }
     const double across = Val(ConvertTwipsToScale(NumberText(app.twipsPerPixel, Digits::Single),
                                                   sp.scaleMode, app.twipsPerPixel, Axis::Across));
     const double down = Val(ConvertTwipsToScale(NumberText(app.twipsPerPixel, Digits::Single),

@@ -14,6 +14,7 @@ struct FormDefaults {
   std::string_view fontSize;
   // A label's.
   std::string_view labelBackColor;
+  std::string_view labelForeColor;
   // A label's Appearance: "1" (3D) draws a bordered label's border sunken, "0" flat.
   std::string_view labelAppearance;
 };
