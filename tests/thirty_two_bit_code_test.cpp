@@ -341,6 +341,63 @@ TEST(ThirtyTwoBitCode, APrintStyleLabelIsSunkenAtItsOwnPixelsAndAFlatOneFramedIn
   }
 }
 
+TEST(ThirtyTwoBitCode, UseMnemonicFalsePrintsAnAmpersandAsItIs) {
+  // A label that underlines an access key is drawn with DrawText; one that draws "&" as it is
+  // can print its caption.
+  Vb6Conversion f;
+  f.PickForm(Vb6Form({
+      "   Begin Label lblAnd ",
+      "      Caption         =   \"A & B\"",
+      "      Height          =   255",
+      "      Left            =   120",
+      "      TabIndex        =   0",
+      "      Top             =   240",
+      "      UseMnemonic     =   0   'False",
+      "      Width           =   1200",
+      "   End",
+  }));
+  f.Convert({"Label lblAnd"});
+  EXPECT_EQ(f.app.conversion.generatedCode,
+            PaintRoutine("frmMain", CodeText({
+                                        "",
+                                        "",
+                                        "'This code replaces lblAnd",
+                                        "\tfrmMain.CurrentX =  120",
+                                        "\tfrmMain.CurrentY =  240 'put caption at top of label",
+                                        "\tfrmMain.Print \"A & B\" 'display design-time caption",
+                                    })));
+}
+
+TEST(ThirtyTwoBitCode, LongLocalsNamedLikeAControlGetFreeNames) {
+  Vb6Conversion f;
+  f.PickForm(Vb6Form({
+      "   Begin TextBox di ",
+      "      Height          =   285",
+      "      Left            =   120",
+      "      TabIndex        =   1",
+      "      Top             =   1200",
+      "      Width           =   1200",
+      "   End",
+      "   Begin Label lblWrap ",
+      "      Caption         =   \"Wrapped\"",
+      "      Height          =   495",
+      "      Left            =   120",
+      "      TabIndex        =   0",
+      "      Top             =   240",
+      "      Width           =   1200",
+      "      WordWrap        =   -1  'True",
+      "   End",
+  }));
+  f.Convert({"Label lblWrap"});
+  const std::string& code = f.app.conversion.generatedCode;
+  EXPECT_NE(code.find("\tdi1& = DrawText(frmMain.hDC, Temp$, LenTemp%, qVlblWrap, DT_LEFT Or "
+                      "DT_WORDBREAK)"),
+            std::string::npos)
+      << code;
+  EXPECT_NE(code.find("Dim di1& 'Long variable accepts return"), std::string::npos) << code;
+  EXPECT_EQ(code.find("di&"), std::string::npos) << code;
+}
+
 TEST(ThirtyTwoBitCode, AFilledRoundedRectangleKeepsItsFloodFillResultInALong) {
   Vb6Conversion f;
   f.PickForm(Vb6Form({
