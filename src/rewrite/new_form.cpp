@@ -14,6 +14,7 @@
 #include "rewrite/new_form_blocks.h"
 #include "rewrite/new_form_output.h"
 #include "rewrite/reposition_blocks.h"
+#include "versions/generator_texts.h"
 
 namespace quorva {
 
@@ -115,7 +116,12 @@ class NewFormWriter {
     if (converted_.contains(
             UCase(ControlKey(StripLineBreaks(control + ControlIndexSuffix(block))))))
       return true;
-    return out_.Copied(beginLine) && out_.Copied(block);
+    // The block's text ends with its End line's break; written as one more line it leaves an
+    // empty line after the block, unless the version's new forms keep none.
+    std::string_view kept = block;
+    if (!app_.project.version->texts.emptyLineAfterKeptControl && kept.ends_with(LB))
+      kept.remove_suffix(LB.size());
+    return out_.Copied(beginLine) && out_.Copied(kept);
   }
 
   // The data control whose existing Reposition procedure the procedure head text (see

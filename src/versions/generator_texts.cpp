@@ -111,6 +111,7 @@ const GeneratorTexts kSixteenBitTexts{
         "Dim di% 'integer variable accepts return from any API function where return value not "
         "used",
     .apiModule = kSixteenBitModule,
+    .emptyLineAfterKeptControl = true,
 };
 
 const GeneratorTexts kThirtyTwoBitTexts{
@@ -121,6 +122,7 @@ const GeneratorTexts kThirtyTwoBitTexts{
     .resultDim =
         "Dim di& 'Long variable accepts return from any API function where return value not used",
     .apiModule = kThirtyTwoBitModule,
+    .emptyLineAfterKeptControl = false,
 };
 
 }  // namespace quorva

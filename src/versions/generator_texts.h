@@ -19,6 +19,9 @@ struct GeneratorTexts {
   std::string_view resultDim;
   // The API declarations module (quorvapi.bas), line by line.
   std::span<const std::string_view> apiModule;
+  // Whether the new form follows each label, line or shape block it keeps with an empty line,
+  // as Visual Basic 3's new forms always have; the 32-bit forms keep their lines as they are.
+  bool emptyLineAfterKeptControl;
 };
 
 extern const GeneratorTexts kSixteenBitTexts;
