@@ -153,6 +153,61 @@ TEST(ThirtyTwoBitCode, AFontBlockInAPictureBoxSetsTheFontAndItsCharacterSet) {
   EXPECT_TRUE(HasLine(captions, "\t" + s + "Font.Charset = 0")) << captions;
 }
 
+TEST(ThirtyTwoBitCode, ANewFontNameOnACyrillicFormSetsTheCharacterSetAgain) {
+  // Form and label in Cyrillic (204): the label's other font name comes with its character
+  // set, and the form's goes back after the form's name. A ToolTipText cannot be drawn.
+  Vb6Conversion f;
+  f.PickForm(FormText({
+      "VERSION 5.00",
+      "Begin Form frmMain ",
+      "   BackColor       =   &H8000000F&",
+      "   Caption         =   \"Main\"",
+      "   ClientHeight    =   3195",
+      "   FontName        =   \"Arial\"",
+      "   FontSize        =   8.25",
+      "   FontBold        =   0   'False",
+      "   FontCharset     =   204",
+      "   ForeColor       =   &H80000012&",
+      "   ScaleHeight     =   3195",
+      "   ScaleWidth      =   4680",
+      "   Begin Label lblCyr ",
+      "      Caption         =   \"Text\"",
+      "      FontName        =   \"Times New Roman\"",
+      "      FontSize        =   8.25",
+      "      FontBold        =   0   'False",
+      "      FontCharset     =   204",
+      "      Height          =   255",
+      "      Left            =   120",
+      "      TabIndex        =   0",
+      "      ToolTipText     =   \"Hint\"",
+      "      Top             =   240",
+      "      Width           =   1200",
+      "   End",
+      "End",
+  }));
+  f.Convert({"Label lblCyr"});
+  EXPECT_EQ(f.app.conversion.generatedCode,
+            PaintRoutine("frmMain", CodeText({
+                                        "",
+                                        "",
+                                        "'This code replaces lblCyr",
+                                        "\tfrmMain.FontName = \"Times New Roman\"",
+                                        "\tfrmMain.Font.Charset = 204",
+                                        "\tfrmMain.CurrentX =  120",
+                                        "\tfrmMain.CurrentY =  240 'put caption at top of label",
+                                        "\tfrmMain.Print \"Text\" 'display design-time caption",
+                                        "",
+                                        "\t'Reset Form properties to previous values...",
+                                        "\tfrmMain.FontName = \"Arial\"",
+                                        "\tfrmMain.Font.Charset = 204",
+                                    })));
+  const auto& messages = f.t.dialogs.Messages();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages[0].text,
+            "lblCyr has a specified ToolTipText: \"Hint\".\n\r\n\rThis property will not convert "
+            "to code.");
+}
+
 TEST(ThirtyTwoBitCode, ALabelWithoutFontOrColoursTakesTheVersionsDefaults) {
   // A Visual Basic 3 form's default (bold, window colours) against Visual Basic 6's (not bold,
   // button face and text): on a form with Visual Basic 3's font and colours, the Visual Basic 6

@@ -37,7 +37,7 @@ bool Contains(std::string_view text, std::string_view part) {
 }
 
 // Properties that drawn text cannot have, with the words of their warning.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kUnconvertible = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kUnconvertible = {{
     {"DRAGICON", " has a specified DragIcon: "},
     {"DRAGMODE", " has a specified DragMode: "},
     {"ENABLED", " has specified Enabled: "},
@@ -47,6 +47,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kUnconver
     {"LINKTOPIC", " has a specified LinkTopic: "},
     {"MOUSEPOINTER", " has a specified MousePointer: "},
     {"VISIBLE", " has Visible = "},
+    {"TOOLTIPTEXT", " has a specified ToolTipText: "},  // Visual Basic 4 to 6
 }};
 
 // The truth-value font properties: their key, the word of their statement, the surface field.
@@ -210,10 +211,13 @@ void AddDefaultFont(LabelSettings& label, const LabelSurface& surface, const For
       "FontStrikeThru = 0 'False");
   add(LabelProperty::FontUnderline, flagValue(sp.fontUnderline) != 0, "FontUnderLine = 0 'False");
 
-  // The character set follows the name; the surface's font object holds it.
+  // The character set follows the name; the surface's font object holds it. A label that
+  // changes the font's name sets a character set of its own again, whichever one the new
+  // name brought.
   const std::string charset =
       label.Seen(LabelProperty::FontCharset) ? label.fontCharset : std::string(kDefaultCharset);
-  if (Val(charset) != Val(SurfaceCharset(sp))) {
+  if (Val(charset) != Val(SurfaceCharset(sp)) ||
+      (label.Changed(LabelProperty::FontName) && Val(charset) != Val(kDefaultCharset))) {
     AddStatement(texts.paint, 1, surface.qualifier + "Font.Charset = " + charset);
     AddStatement(texts.head, 1, surface.qualifier + "Font.Charset = " + charset);
     label.Changed(LabelProperty::FontCharset) = true;
