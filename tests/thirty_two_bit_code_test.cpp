@@ -340,6 +340,64 @@ TEST(ThirtyTwoBitCode, ABorderedLabelIsSunkenAndUseMnemonicFalseDrawsTheAmpersan
       << captions;
 }
 
+// Whether the generated code (lines ended by LB) holds the lines in this order.
+bool HasCodeLinesInOrder(const std::string& code, std::initializer_list<std::string> wanted) {
+  std::size_t from = 0;
+  for (const std::string& line : wanted) {
+    const std::string whole = std::string(LB) + line + std::string(LB);
+    const std::size_t at = (std::string(LB) + code).find(whole, from);
+    if (at == std::string::npos)
+      return false;
+    from = at + whole.size() - std::string_view(LB).size();
+  }
+  return true;
+}
+
+TEST(ThirtyTwoBitCode, ASelfSizingSunkenLabelIsMeasuredTwoPixelsInside) {
+  // Measured inside the edge, grown by it for the fill and the edge, shrunk again for the
+  // caption; the edge follows the measured rectangle.
+  Vb6Conversion f;
+  f.PickForm(Vb6Form({
+      "   Begin Label lblSized ",
+      "      AutoSize        =   -1  'True",
+      "      BackColor       =   &H00FFFF00&",
+      "      BorderStyle     =   1  'Fixed Single",
+      "      Caption         =   \"Sized\"",
+      "      Height          =   255",
+      "      Left            =   120",
+      "      TabIndex        =   0",
+      "      Top             =   600",
+      "      Width           =   1500",
+      "   End",
+  }));
+  f.Convert({"Label lblSized"});
+  const std::string r = "qVlblSized";
+  const std::string inside = "\t" + r + ".left = " + r + ".left + 2: " + r + ".top = " + r +
+                             ".top + 2: " + r + ".right = " + r + ".right - 2: " + r +
+                             ".bottom = " + r + ".bottom - 2 'the caption lies inside the border";
+  const std::string around = "\t" + r + ".left = " + r + ".left - 2: " + r + ".top = " + r +
+                             ".top - 2: " + r + ".right = " + r + ".right + 2: " + r +
+                             ".bottom = " + r + ".bottom + 2 'the border lies around the caption";
+  const std::string measure = "\tdi& = DrawText(frmMain.hDC, Temp$, LenTemp%, " + r +
+                              ", DT_LEFT Or DT_CALCRECT Or DT_SINGLELINE)";
+  const std::string brush =
+      "\thndBrush& = CreateSolidBrush(&H00FFFF00&) 'get the correct brushcolor";
+  const std::string fill =
+      "\tdi& = FillRect(frmMain.hDC, " + r + ", hndBrush&) 'fill label rectangle with color";
+  const std::string edge =
+      "\tfrmMain.Line(" + r + ".left * PrevUnitsToPixels!, " + r + ".top * PrevUnitsToPixels!)-((" +
+      r + ".right - 2) * PrevUnitsToPixels!, " + r + ".top * PrevUnitsToPixels!), &H80000010&, BF";
+  const std::string draw =
+      "\tdi& = DrawText(frmMain.hDC, Temp$, LenTemp%, " + r + ", DT_LEFT Or DT_SINGLELINE)";
+  const std::string release = "\tdi& = DeleteObject(hndBrush&) 'delete the brush";
+  const std::string& code = f.app.conversion.generatedCode;
+  EXPECT_TRUE(HasCodeLinesInOrder(
+      code, {inside, measure, around, brush, fill, edge, inside, draw, release}))
+      << code;
+  // No black frame: the edge is drawn with the surface's colours.
+  EXPECT_EQ(code.find("FrameRect"), std::string::npos) << code;
+}
+
 TEST(ThirtyTwoBitCode, APrintStyleLabelIsSunkenAtItsOwnPixelsAndAFlatOneFramedInBlack) {
   struct Case {
     std::string_view appearance;  // the label's Appearance line, or none
