@@ -5,6 +5,7 @@
 #include "basic/number_text.h"
 #include "basic/text.h"
 #include "basic/val.h"
+#include "codegen/api_names.h"
 #include "codegen/local_names.h"
 #include "codegen/statement_text.h"
 #include "conversion/routine_names.h"
@@ -121,8 +122,10 @@ void WriteCaptionFunction(Application& app, const std::string& name, const DrawT
   AddStatement(text, 1,
                "'returned, but the new caption is discarded, still leaving the old caption.");
   AddEmptyLine(text);
+  const ApiNames api(app.project.version->texts);
   AddStatement(text, 0,
-               "Dim hndBrush%, di%, LenTemp%, PrevScaleMode%, Pixels%, PrevUnitsToPixels!, Temp$");
+               "Dim " + api.brush + ", " + api.result +
+                   ", LenTemp%, PrevScaleMode%, Pixels%, PrevUnitsToPixels!, Temp$");
   AddEmptyLine(text);
   AddCaptionStatics(text, r);
   if (calcRect) {

@@ -5,6 +5,7 @@
 #include "basic/number_text.h"
 #include "basic/text.h"
 #include "basic/val.h"
+#include "codegen/api_names.h"
 #include "codegen/caption_fit.h"
 #include "codegen/caption_functions.h"
 #include "codegen/label_finish.h"
@@ -14,8 +15,10 @@
 #include "codegen/print_style_label.h"
 #include "codegen/property_values.h"
 #include "codegen/statement_text.h"
+#include "codegen/sunken_border.h"
 #include "codegen/three_d.h"
 #include "formfile/property_line.h"
+#include "versions/form_defaults.h"
 
 namespace quorva {
 
@@ -34,7 +37,7 @@ bool Contains(std::string_view text, std::string_view part) {
 }
 
 // Properties that drawn text cannot have, with the words of their warning.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kUnconvertible = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kUnconvertible = {{
     {"DRAGICON", " has a specified DragIcon: "},
     {"DRAGMODE", " has a specified DragMode: "},
     {"ENABLED", " has specified Enabled: "},
@@ -44,6 +47,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kUnconver
     {"LINKTOPIC", " has a specified LinkTopic: "},
     {"MOUSEPOINTER", " has a specified MousePointer: "},
     {"VISIBLE", " has Visible = "},
+    {"TOOLTIPTEXT", " has a specified ToolTipText: "},  // Visual Basic 4 to 6
 }};
 
 // The truth-value font properties: their key, the word of their statement, the surface field.
@@ -104,6 +108,8 @@ void ReadProperty(Application& app, LabelSettings& label, const LabelSurface& su
       label.alignFlag = "DT_RIGHT";
     if (alignment == 2)
       label.alignFlag = "DT_CENTER";
+  } else if (key == "APPEARANCE") {
+    label.sunkenBorder = Val(Left(value, 1)) == 1;
   } else if (key == "AUTOSIZE") {
     label.autoSizeFlag = Val(Left(value, 2)) == -1 ? "DT_CALCRECT" : "";
   } else if (key == "BACKCOLOR") {
@@ -121,6 +127,10 @@ void ReadProperty(Application& app, LabelSettings& label, const LabelSurface& su
   } else if (key == "DATASOURCE") {
     label.dataSource = Trim(StripQuotes(value));
     label.dataBound = !label.dataField.empty() && !label.dataSource.empty();
+  } else if (key == "FONTCHARSET") {
+    // Set after the font's name (FinishLabel), whose change can choose another character set.
+    label.fontCharset = value;
+    label.Seen(LabelProperty::FontCharset) = true;
   } else if (key == "FONTNAME") {
     label.fontName = value;
     if (UCase(sp.fontName) != UCase(value)) {
@@ -157,6 +167,8 @@ void ReadProperty(Application& app, LabelSettings& label, const LabelSurface& su
     label.tag = StripQuotes(value);
     if (Contains(UCase(label.tag), "AUTOSIZE"))
       label.autoSizeFlag = "DT_CALCRECT";
+  } else if (key == "USEMNEMONIC") {
+    label.useMnemonic = Val(Left(value, 2)) != 0;
   } else if (key == "WORDWRAP") {
     label.wrapFlag = Val(Left(value, 2)) == -1 ? "DT_WORDBREAK" : "DT_SINGLELINE";
   }
@@ -173,9 +185,11 @@ void AddFrame(Application& app, const LabelSettings& label, const LabelSurface& 
     app.conversion.threeDGenerated = true;
 }
 
-// A label whose block lists no font property is drawn in bold 8.25 "MS Sans Serif": where the
-// surface differs, the label's code sets that font.
-void AddDefaultFont(LabelSettings& label, const LabelSurface& surface, LabelTexts& texts) {
+// A label whose block lists no font property is drawn in the version's default font (Visual
+// Basic 3: bold 8.25 "MS Sans Serif"): where the surface differs, the label's code sets that
+// font.
+void AddDefaultFont(LabelSettings& label, const LabelSurface& surface, const FormDefaults& defaults,
+                    LabelTexts& texts) {
   const SurfaceProperties& sp = *surface.properties;
   const auto add = [&](LabelProperty property, bool differs, const std::string& statement) {
     if (label.Seen(property) || label.Changed(property) || !differs)
@@ -185,14 +199,29 @@ void AddDefaultFont(LabelSettings& label, const LabelSurface& surface, LabelText
     label.Changed(property) = true;
   };
   const auto flagValue = [](const std::string& value) { return Val(Left(Trim(value), 2)); };
-  add(LabelProperty::FontBold, flagValue(sp.fontBold) != -1, "FontBold = -1 'True");
+  const std::string bold(defaults.fontBold);
+  const std::string name(defaults.fontName);
+  const std::string size(defaults.fontSize);
+  add(LabelProperty::FontBold, flagValue(sp.fontBold) != flagValue(bold), "FontBold = " + bold);
   add(LabelProperty::FontItalic, flagValue(sp.fontItalic) != 0, "FontItalic = 0 'False");
-  add(LabelProperty::FontName, !Contains(Trim(sp.fontName), "MS Sans Serif"),
-      "FontName = \"MS Sans Serif\"");
-  add(LabelProperty::FontSize, !Contains(Trim(sp.fontSize), "8.25"), "FontSize = 8.25");
+  add(LabelProperty::FontName, !Contains(Trim(sp.fontName), StripQuotes(name)),
+      "FontName = " + name);
+  add(LabelProperty::FontSize, !Contains(Trim(sp.fontSize), size), "FontSize = " + size);
   add(LabelProperty::FontStrikeThru, flagValue(sp.fontStrikeThru) != 0,
       "FontStrikeThru = 0 'False");
   add(LabelProperty::FontUnderline, flagValue(sp.fontUnderline) != 0, "FontUnderLine = 0 'False");
+
+  // The character set follows the name; the surface's font object holds it. A label that
+  // changes the font's name sets a character set of its own again, whichever one the new
+  // name brought.
+  const std::string charset =
+      label.Seen(LabelProperty::FontCharset) ? label.fontCharset : std::string(kDefaultCharset);
+  if (Val(charset) != Val(SurfaceCharset(sp)) ||
+      (label.Changed(LabelProperty::FontName) && Val(charset) != Val(kDefaultCharset))) {
+    AddStatement(texts.paint, 1, surface.qualifier + "Font.Charset = " + charset);
+    AddStatement(texts.head, 1, surface.qualifier + "Font.Charset = " + charset);
+    label.Changed(LabelProperty::FontCharset) = true;
+  }
 }
 
 // Visual Basic wraps a fixed-size label's caption at its words within its width, whatever
@@ -201,22 +230,53 @@ void AddDefaultFont(LabelSettings& label, const LabelSurface& surface, LabelText
 void WrapLongCaption(LabelSettings& label, float twipsPerPixel) {
   if (label.wrapFlag != "DT_SINGLELINE" || !label.autoSizeFlag.empty())
     return;
-  const double border = label.borderStyle != 0 ? 2.0 * twipsPerPixel : 0.0;
+  const double border = 2.0 * label.BorderPixels() * twipsPerPixel;
   if (CaptionMayNotFit(label.caption, StripQuotes(label.fontName), Val(label.fontSize),
                        Val(label.widthTwips) - border))
     label.wrapFlag = "DT_WORDBREAK";
 }
 
 // The Print style prints the caption as it is: a caption with an access key ("&") that the
-// label underlines takes DrawText, which draws it as the label does.
+// label underlines takes DrawText, which draws it as the label does. A label that draws "&"
+// as it is (UseMnemonic False) prints it.
 bool IsPrintStyle(const LabelSettings& label) {
   return label.wrapFlag == "DT_SINGLELINE" && label.autoSizeFlag.empty() &&
-         !Contains(UCase(label.tag), "API") && !Contains(label.caption, "&");
+         !Contains(UCase(label.tag), "API") &&
+         (!label.useMnemonic || !Contains(label.caption, "&"));
+}
+
+// DrawText's format: the alignment, the measuring flag when given, the wrapping, and
+// DT_NOPREFIX where "&" is drawn as it is.
+std::string DrawTextFormat(const LabelSettings& label, bool measure) {
+  std::string format = label.alignFlag;
+  if (measure)
+    format += " Or " + label.autoSizeFlag;
+  format += " Or " + label.wrapFlag;
+  if (!label.useMnemonic)
+    format += " Or DT_NOPREFIX";
+  return format;
+}
+
+// The sunken border on the label's RECT, which holds pixels: the surface's Line method takes
+// them back to its units.
+std::vector<std::string> RectSunkenBorder(const std::string& s, const std::string& r, double down) {
+  const std::string downText = down == 1 ? "" : " /" + NumberText(down);
+  const auto at = [&](const std::string& field, char sign, int n, const std::string& tail) {
+    const std::string pixel =
+        n == 0 ? r + "." + field
+               : "(" + r + "." + field + " " + sign + " " + std::to_string(n) + ")";
+    return pixel + " * PrevUnitsToPixels!" + tail;
+  };
+  return SunkenBorderStatements(s, {[&](int n) { return at("left", '+', n, ""); },
+                                    [&](int n) { return at("top", '+', n, downText); },
+                                    [&](int n) { return at("right", '-', n, ""); },
+                                    [&](int n) { return at("bottom", '-', n, downText); }});
 }
 
 // The DrawText-style statements from the RECT on (steps of the label after its names).
 void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
-                           const std::string& rectName, bool declareRect, LabelTexts& texts) {
+                           const std::string& rectName, bool declareRect, const ApiNames& api,
+                           LabelTexts& texts) {
   const SurfaceProperties& sp = *surface.properties;
   const std::string& s = surface.qualifier;
   const std::string& r = rectName;
@@ -255,14 +315,17 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
   AddLineAsIs(body, 1, "LenTemp% = Len(Temp$)");
 
   // A bordered label keeps its caption inside its border: the caption's rectangle is the
-  // label's less one pixel on each side, the border's the label's.
+  // label's less the border's pixels on each side, the border's the label's.
   const bool border = label.borderStyle != 0;
-  const std::string inside = r + ".left = " + r + ".left + 1: " + r + ".top = " + r +
-                             ".top + 1: " + r + ".right = " + r + ".right - 1: " + r +
-                             ".bottom = " + r + ".bottom - 1 'the caption lies inside the border";
-  const std::string around = r + ".left = " + r + ".left - 1: " + r + ".top = " + r +
-                             ".top - 1: " + r + ".right = " + r + ".right + 1: " + r +
-                             ".bottom = " + r + ".bottom + 1 'the border lies around the caption";
+  const std::string b = std::to_string(label.BorderPixels());
+  const std::string inside = r + ".left = " + r + ".left + " + b + ": " + r + ".top = " + r +
+                             ".top + " + b + ": " + r + ".right = " + r + ".right - " + b + ": " +
+                             r + ".bottom = " + r + ".bottom - " + b +
+                             " 'the caption lies inside the border";
+  const std::string around = r + ".left = " + r + ".left - " + b + ": " + r + ".top = " + r +
+                             ".top - " + b + ": " + r + ".right = " + r + ".right + " + b + ": " +
+                             r + ".bottom = " + r + ".bottom + " + b +
+                             " 'the border lies around the caption";
 
   // A self-sizing label is measured first.
   if (autoSize) {
@@ -273,8 +336,8 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
       if (border)
         AddStatement(*text, 1, inside);
       AddStatement(*text, 1,
-                   "di% = DrawText%(" + s + "hDC, Temp$, LenTemp%, " + r + ", " + label.alignFlag +
-                       " Or " + label.autoSizeFlag + " Or " + label.wrapFlag + ")");
+                   api.result + " = " + api.Call("DrawText") + "(" + s + "hDC, Temp$, LenTemp%, " +
+                       r + ", " + DrawTextFormat(label, true) + ")");
       if (border)
         AddStatement(*text, 1, around);
     }
@@ -299,8 +362,8 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
   // Background.
   if (label.backStyle != 0 && label.backColor.size() > 2) {
     label.brushUsed = true;
-    const std::string brush = "hndBrush% = CreateSolidBrush%(" + ApiColour(label.backColor) +
-                              ") 'get the correct brushcolor";
+    const std::string brush = api.brush + " = " + api.Call("CreateSolidBrush") + "(" +
+                              ApiColour(label.backColor) + ") 'get the correct brushcolor";
     AddStatement(paint, 1, brush);
     AddStatement(head, 1, brush);
     if (Val(sp.fontTransparent) != -1) {
@@ -308,30 +371,37 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
       AddStatement(body, 1, s + "FontTransparent = -1 'True");
       label.Changed(LabelProperty::FontTransparent) = true;
     }
-    const std::string fill =
-        "di% = FillRect%(" + s + "hDC, " + r + ", hndBrush%) 'fill label rectangle with color";
+    const std::string fill = api.result + " = " + api.Call("FillRect") + "(" + s + "hDC, " + r +
+                             ", " + api.brush + ") 'fill label rectangle with color";
     AddStatement(paint, 1, fill);
     AddStatement(body, 1, fill);
   }
 
-  // Border.
-  if (label.borderStyle != 0) {
+  // Border: sunken, drawn with the surface's own colours; or flat, framed with a black brush.
+  if (label.borderStyle != 0 && label.sunkenBorder) {
+    for (const std::string& statement : RectSunkenBorder(s, r, down)) {
+      AddStatement(paint, 1, statement);
+      AddStatement(body, 1, statement);
+    }
+    AddStatement(paint, 1, inside);
+    AddStatement(body, 1, inside);
+  } else if (label.borderStyle != 0) {
     label.brushUsed = true;
     for (std::string* text : {&paint, &body}) {
-      AddStatement(
-          *text, 1,
-          "If hndBrush% <> 0 Then di% = DeleteObject%(hndBrush%) 'delete brush if it exists");
       AddStatement(*text, 1,
-                   "hndBrush% = CreateSolidBrush%(" + ApiColour("&H80000008") +
-                       ") 'use black for label border");
+                   "If " + api.brush + " <> 0 Then " + api.result + " = " +
+                       api.Call("DeleteObject") + "(" + api.brush + ") 'delete brush if it exists");
+      AddStatement(*text, 1,
+                   api.brush + " = " + api.Call("CreateSolidBrush") + "(" +
+                       ApiColour("&H80000008") + ") 'use black for label border");
     }
     if (Val(sp.fillStyle) != 1) {
       AddStatement(paint, 1, s + "FillStyle = 1 'set transparent before box");
       AddStatement(body, 1, s + "FillStyle = 1 'set transparent before box");
       label.Changed(LabelProperty::FillStyle) = true;
     }
-    const std::string frame =
-        "di% = FrameRect%(" + s + "hDC, " + r + ", hndBrush%) 'draw line around label";
+    const std::string frame = api.result + " = " + api.Call("FrameRect") + "(" + s + "hDC, " + r +
+                              ", " + api.brush + ") 'draw line around label";
     AddStatement(paint, 1, frame);
     AddStatement(body, 1, frame);
     AddStatement(paint, 1, inside);
@@ -339,8 +409,8 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
   }
 
   // The caption itself.
-  const std::string draw = "di% = DrawText%(" + s + "hDC, Temp$, LenTemp%, " + r + ", " +
-                           label.alignFlag + " Or " + label.wrapFlag + ")";
+  const std::string draw = api.result + " = " + api.Call("DrawText") + "(" + s +
+                           "hDC, Temp$, LenTemp%, " + r + ", " + DrawTextFormat(label, false) + ")";
   AddStatement(paint, 1, draw);
   AddStatement(body, 1, draw + " 'draw new caption");
 
@@ -359,8 +429,10 @@ void AddDrawTextStatements(LabelSettings& label, const LabelSurface& surface,
   }
 
   if (label.brushUsed) {
-    AddStatement(paint, 1, "di% = DeleteObject%(hndBrush%) 'delete the brush");
-    AddStatement(body, 1, "di% = DeleteObject%(hndBrush%) 'delete the brush");
+    const std::string release =
+        api.result + " = " + api.Call("DeleteObject") + "(" + api.brush + ") 'delete the brush";
+    AddStatement(paint, 1, release);
+    AddStatement(body, 1, release);
   }
 }
 
@@ -427,14 +499,18 @@ void FinishLabel(Application& app, LabelSettings& label, const LabelSurface& sur
   AddFrame(app, label, surface);
   if (label.caption.empty())
     label.caption = "\"\"";
-  AddDefaultFont(label, surface, texts);
+  const FormDefaults& defaults = app.project.version->defaults;
+  AddDefaultFont(label, surface, defaults, texts);
 
-  // Default fore colour: the system's window-text colour, when the surface has another.
+  // Default fore colour: the label's (Visual Basic 3: the system's window-text colour), when
+  // the surface has another.
   std::string captionFontText = texts.head.substr(headMark);
+  const std::string foreColor(defaults.labelForeColor);
   if (!label.Seen(LabelProperty::ForeColor) && !label.Changed(LabelProperty::ForeColor) &&
-      Left(Trim(surface.properties->foreColor), 10) != "&H80000008") {
-    AddStatement(texts.paint, 1, surface.qualifier + "ForeColor = &H80000008& 'Black");
-    AddStatement(texts.body, 1, surface.qualifier + "ForeColor = &H80000008& 'Black");
+      Left(Trim(surface.properties->foreColor), 10) != foreColor) {
+    const std::string statement = surface.qualifier + "ForeColor = " + foreColor + "& 'Black";
+    AddStatement(texts.paint, 1, statement);
+    AddStatement(texts.body, 1, statement);
     label.Changed(LabelProperty::ForeColor) = true;
   }
   captionFontText += texts.body;
@@ -442,8 +518,8 @@ void FinishLabel(Application& app, LabelSettings& label, const LabelSurface& sur
 
   // Default back colour: the label's own default must be painted where the surface differs.
   if (!label.backColorSeen && label.backColor.empty() &&
-      Val(surface.properties->backColor) != Val("&H80000005")) {
-    label.backColor = "&H80000005";
+      Val(surface.properties->backColor) != Val(defaults.labelBackColor)) {
+    label.backColor = defaults.labelBackColor;
   }
 
   WrapLongCaption(label, app.twipsPerPixel);
@@ -454,7 +530,8 @@ void FinishLabel(Application& app, LabelSettings& label, const LabelSurface& sur
 
   const LabelNames names = NameConvertedLabel(app, label);
   const bool declareRect = !app.conversion.declaredRectNames.contains(names.rectName);
-  AddDrawTextStatements(label, surface, names.rectName, declareRect, texts);
+  AddDrawTextStatements(label, surface, names.rectName, declareRect,
+                        ApiNames(app.project.version->texts), texts);
   PlacePaintText(app, label, surface, names.rectName, texts);
   app.conversion.labelStyles[label.name] = "DrawText";
   const std::string function = NameCaptionFunction(app, names);
@@ -471,6 +548,10 @@ void GenerateLabelCode(Application& app, const std::string& entry, LineReader& f
   ConversionState& state = app.conversion;
   LabelSettings label;
   label.name = std::string(Mid(entry, 7));
+  const FormDefaults& defaults = app.project.version->defaults;
+  label.fontName = defaults.fontName;
+  label.fontSize = defaults.fontSize;
+  label.sunkenBorder = Val(defaults.labelAppearance) == 1;
   LabelSurface surface{state.formPrefix, &state.formSurface};
   if (const auto point = label.name.find('.'); point != std::string::npos) {
     label.container = Trim(label.name.substr(0, point));

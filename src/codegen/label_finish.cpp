@@ -25,13 +25,15 @@ std::string RestoreStatements(const LabelSettings& label, const LabelSurface& su
     std::string_view word;
     const std::string& value;
   };
-  const std::array<Restore, 9> restores = {{
+  const std::string charset = SurfaceCharset(saved);
+  const std::array<Restore, 10> restores = {{
       {LabelProperty::FontBold, "FontBold", saved.fontBold},
       {LabelProperty::FontItalic, "FontItalic", saved.fontItalic},
       {LabelProperty::FontName, "FontName", saved.fontName},
       {LabelProperty::FontSize, "FontSize", saved.fontSize},
       {LabelProperty::FontStrikeThru, "FontStrikeThru", saved.fontStrikeThru},
       {LabelProperty::FontUnderline, "FontUnderLine", saved.fontUnderline},
+      {LabelProperty::FontCharset, "Font.Charset", charset},
       {LabelProperty::ForeColor, "ForeColor", saved.foreColor},
       {LabelProperty::FontTransparent, "FontTransparent", saved.fontTransparent},
       {LabelProperty::FillStyle, "FillStyle", saved.fillStyle},

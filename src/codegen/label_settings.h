@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "formfile/surface_properties.h"
 
@@ -18,6 +19,7 @@ enum class LabelProperty {
   ForeColor,
   FontTransparent,
   FillStyle,
+  FontCharset,
   Count
 };
 
@@ -32,6 +34,8 @@ struct LabelSettings {
   bool backColorSeen = false;
   int backStyle = 1;
   int borderStyle = 0;
+  bool sunkenBorder = false;  // Appearance 3D: a border is drawn sunken, two pixels wide
+  bool useMnemonic = true;    // "&" marks an access key; false: it is drawn as it is
   std::string caption;
   std::string dataField;
   std::string dataSource;
@@ -40,6 +44,7 @@ struct LabelSettings {
   std::string widthTwips;                      // as the Width line gives it
   std::string fontName = "\"MS Sans Serif\"";  // the label's own font, as its lines give it
   std::string fontSize = "8.25";
+  std::string fontCharset;  // the label's Charset, when its font block gives one
   std::string tag;
   bool seen[static_cast<int>(LabelProperty::Count)] = {};
   bool changed[static_cast<int>(LabelProperty::Count)] = {};
@@ -47,6 +52,8 @@ struct LabelSettings {
 
   bool& Seen(LabelProperty p) { return seen[static_cast<int>(p)]; }
   bool& Changed(LabelProperty p) { return changed[static_cast<int>(p)]; }
+  // The border's width on each side in pixels: none, the flat frame, the sunken edge.
+  int BorderPixels() const { return borderStyle == 0 ? 0 : sunkenBorder ? 2 : 1; }
   bool AnyChanged() const {
     for (bool c : changed) {
       if (c)
@@ -55,6 +62,14 @@ struct LabelSettings {
     return false;
   }
 };
+
+// The character set of a font whose block names none: the Western one.
+inline constexpr std::string_view kDefaultCharset = "0";
+
+// The surface's character set, as its restore statement writes it back.
+inline std::string SurfaceCharset(const SurfaceProperties& surface) {
+  return surface.fontCharset.empty() ? std::string(kDefaultCharset) : surface.fontCharset;
+}
 
 // The surface a label is drawn on: its qualifier S and its properties.
 struct LabelSurface {

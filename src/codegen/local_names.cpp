@@ -9,15 +9,16 @@ namespace quorva {
 
 namespace {
 
-// The locals with the type suffix they are always written with.
-constexpr std::array<std::pair<std::string_view, char>, 7> kLocals = {{
-    {"hndBrush", '%'},
-    {"di", '%'},
-    {"Temp", '$'},
-    {"LenTemp", '%'},
-    {"PrevScaleMode", '%'},
-    {"Pixels", '%'},
-    {"PrevUnitsToPixels", '!'},
+// The locals with the type suffixes they are written with: the handle and the result take
+// the Integer's in 16-bit code, the Long's in 32-bit code.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kLocals = {{
+    {"hndBrush", "%&"},
+    {"di", "%&"},
+    {"Temp", "$"},
+    {"LenTemp", "%"},
+    {"PrevScaleMode", "%"},
+    {"Pixels", "%"},
+    {"PrevUnitsToPixels", "!"},
 }};
 
 bool IdentifierChar(char c) {
@@ -74,8 +75,8 @@ std::string WithLocalNames(std::string code, const LocalNames& names) {
     const auto renamed = names.find(std::string(word));
     bool done = false;
     if (renamed != names.end() && end < code.size()) {
-      for (const auto& [local, suffix] : kLocals) {
-        if (local == word && code[end] == suffix) {
+      for (const auto& [local, suffixes] : kLocals) {
+        if (local == word && suffixes.find(code[end]) != std::string_view::npos) {
           out += renamed->second;
           done = true;
         }

@@ -37,13 +37,8 @@ std::string PixelScaleBlock(const std::string& s, bool pictureBox) {
          PixelScaleLines(s, pictureBox);
 }
 
-std::string PaintHeaderText(const std::string& formPrefix) {
-  return Line(
-             "Dim hndBrush% 'integer variable to hold handle of brush (returned by: "
-             "CreateSolidBrush)") +
-         Line(
-             "Dim di% 'integer variable accepts return from any API function where return value "
-             "not used") +
+std::string PaintHeaderDims(const GeneratorTexts& texts) {
+  return Line(texts.brushDim) + Line(texts.resultDim) +
          Line("Dim Temp$ 'temporary string to hold caption value of label for DrawText function") +
          Line("Dim LenTemp% 'integer variable holds length of caption for DrawText function") +
          Line(
@@ -51,8 +46,11 @@ std::string PaintHeaderText(const std::string& formPrefix) {
          Line(
              "Dim Pixels% 'integer variable to hold number of Pixels across width of Form or "
              "PictBox") +
-         Line("Dim PrevUnitsToPixels! 'Single Precision variable to hold conversion factor") +
-         std::string(LB) + PixelScaleLines(formPrefix, false);
+         Line("Dim PrevUnitsToPixels! 'Single Precision variable to hold conversion factor");
+}
+
+std::string PaintHeaderText(const std::string& formPrefix, const GeneratorTexts& texts) {
+  return PaintHeaderDims(texts) + std::string(LB) + PixelScaleLines(formPrefix, false);
 }
 
 }  // namespace quorva

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "versions/generator_texts.h"
+
 namespace quorva {
 
 // The six Tab-indented lines (and an empty line) that compute the factor for surface S
@@ -14,7 +16,10 @@ std::string PixelScaleLines(const std::string& surface, bool pictureBox);
 // the six lines.
 std::string PixelScaleBlock(const std::string& surface, bool pictureBox);
 
+// The paint routine's seven Dim lines, each followed by LB.
+std::string PaintHeaderDims(const GeneratorTexts& texts);
+
 // The paint routine's header: the seven Dim lines, an empty line, and the form's six lines.
-std::string PaintHeaderText(const std::string& formPrefix);
+std::string PaintHeaderText(const std::string& formPrefix, const GeneratorTexts& texts);
 
 }  // namespace quorva

@@ -7,6 +7,7 @@
 #include "codegen/label_finish.h"
 #include "codegen/property_values.h"
 #include "codegen/statement_text.h"
+#include "codegen/sunken_border.h"
 
 namespace quorva {
 
@@ -54,10 +55,35 @@ void EmitPrintStyleLabel(Application& app, LabelSettings& label, const LabelSurf
     addBoth(box + "), " + label.backColor + ", BF 'fill label rectangle with color");
   }
 
-  // Border; a bordered label's text keeps 15 twips from the corner.
+  // Border; a bordered label's text keeps a pixel (15 twips) from the corner for each pixel
+  // of the border.
   float leftMargin = 0;
   float topMargin = 0;
-  if (label.borderStyle != 0) {
+  const auto pixels = [&](int count, Axis axis) {
+    return static_cast<float>(Val(
+        ConvertTwipsToScale(std::to_string(15 * count), sp.scaleMode, app.twipsPerPixel, axis)));
+  };
+  if (label.borderStyle != 0 && label.sunkenBorder) {
+    if (Val(sp.fontTransparent) != -1 && !label.Changed(LabelProperty::FontTransparent)) {
+      makeTextOpaque();
+    }
+    const double across = Val(ConvertTwipsToScale(NumberText(app.twipsPerPixel, Digits::Single),
+                                                  sp.scaleMode, app.twipsPerPixel, Axis::Across));
+    const double down = Val(ConvertTwipsToScale(NumberText(app.twipsPerPixel, Digits::Single),
+                                                sp.scaleMode, app.twipsPerPixel, Axis::Down));
+    const double l = Val(label.left);
+    const double t = Val(label.top);
+    const double r = l + Val(label.width);
+    const double b = t + Val(label.height);
+    for (const std::string& statement :
+         SunkenBorderStatements(s, {[&](int n) { return NumberText(l + n * across); },
+                                    [&](int n) { return NumberText(t + n * down); },
+                                    [&](int n) { return NumberText(r - n * across); },
+                                    [&](int n) { return NumberText(b - n * down); }}))
+      addBoth(statement);
+    leftMargin = pixels(2, Axis::Across);
+    topMargin = pixels(2, Axis::Down);
+  } else if (label.borderStyle != 0) {
     if (Val(sp.fillStyle) != 1) {
       addBoth(s + "FillStyle = 1 'set transparent before box");
       label.Changed(LabelProperty::FillStyle) = true;
@@ -66,12 +92,8 @@ void EmitPrintStyleLabel(Application& app, LabelSettings& label, const LabelSurf
       makeTextOpaque();
     }
     addBoth(box + "), &H80000008&, B 'frame label rectangle with black");
-    const auto margin = [&](Axis axis) {
-      return static_cast<float>(
-          Val(ConvertTwipsToScale("15", sp.scaleMode, app.twipsPerPixel, axis)));
-    };
-    leftMargin = margin(Axis::Across);
-    topMargin = margin(Axis::Down);
+    leftMargin = pixels(1, Axis::Across);
+    topMargin = pixels(1, Axis::Down);
   }
   const std::string upperTag = UCase(Trim(label.tag));
   ReadTagMargin(upperTag, "LM", leftMargin);

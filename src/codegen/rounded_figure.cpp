@@ -6,6 +6,7 @@
 #include "basic/number_text.h"
 #include "basic/text.h"
 #include "basic/val.h"
+#include "codegen/api_names.h"
 #include "codegen/property_values.h"
 #include "codegen/shape_figures.h"
 #include "codegen/statement_text.h"
@@ -55,7 +56,8 @@ void StartFigure(ShapeDrawing& d, bool tabbedDim, std::string_view dimSpelling) 
   ConversionState& state = d.app.conversion;
   if (!state.floodFillDimEmitted) {
     AddLineAsIs(d.code(), tabbedDim ? 1 : 0,
-                "Dim die% 'variable to call " + std::string(dimSpelling));
+                "Dim " + ApiNames(d.app.project.version->texts).floodResult +
+                    " 'variable to call " + std::string(dimSpelling));
     state.floodFillDimEmitted = true;
   }
   if (!d.shape.geometryDone) {
@@ -109,10 +111,11 @@ void AddFloodFill(ShapeDrawing& d, const std::string& colour, int mode, std::str
   // The units function measures across: the point's y is given in units across.
   const double down = DownUnitInAcrossUnits(d.surface.properties->scaleMode);
   const std::string fillY = down == 1 ? g.fillY : NumberText(Val(g.fillY) * down);
+  const ApiNames api(d.app.project.version->texts);
   AddStatement(d.code(), 1,
-               "die% = ExtFloodfill%(" + d.surface.qualifier + "hDC, " + g.fillX + " / " + units +
-                   ", " + fillY + " / " + units + ", " + ApiColour(colour) + ", " +
-                   std::to_string(mode) + ") " + std::string(comment));
+               api.floodResult + " = " + api.Call("ExtFloodfill") + "(" + d.surface.qualifier +
+                   "hDC, " + g.fillX + " / " + units + ", " + fillY + " / " + units + ", " +
+                   ApiColour(colour) + ", " + std::to_string(mode) + ") " + std::string(comment));
   (d.surface.inPictureBox ? d.app.conversion.needUntToPxlPic : d.app.conversion.needUntToPxl) =
       true;
 }

@@ -120,50 +120,6 @@ constexpr std::array<std::string_view, 13> kUntToPxlPic = {
     "End Function",
 };
 
-constexpr std::array<std::string_view, 39> kApiDeclarations = {
-    "Option Explicit",
-    "",
-    "' Type definitions",
-    "",
-    "Type RECT   '8 Bytes",
-    "    left As Integer",
-    "    top As Integer",
-    "    right As Integer",
-    "    bottom As Integer",
-    "End Type",
-    "",
-    "Global Const TA_LEFT = 0",
-    "Global Const TA_RIGHT = 2",
-    "Global Const TA_CENTER = 6",
-    "",
-    "'  DrawText() Format Flags",
-    "Global Const DT_TOP = &H0",
-    "Global Const DT_LEFT = &H0",
-    "Global Const DT_CENTER = &H1",
-    "Global Const DT_RIGHT = &H2",
-    "Global Const DT_VCENTER = &H4",
-    "Global Const DT_BOTTOM = &H8",
-    "Global Const DT_WORDBREAK = &H10",
-    "Global Const DT_SINGLELINE = &H20",
-    "Global Const DT_EXPANDTABS = &H40",
-    "Global Const DT_TABSTOP = &H80",
-    "Global Const DT_NOCLIP = &H100",
-    "Global Const DT_EXTERNALLEADING = &H200",
-    "Global Const DT_CALCRECT = &H400",
-    "Global Const DT_NOPREFIX = &H800",
-    "Global Const DT_INTERNAL = &H1000",
-    "",
-    "Declare Function DrawText% Lib \"User\" (ByVal hDC%, ByVal lpStr$, ByVal nCount%, lpRect As "
-    "RECT, ByVal wFormat%)",
-    "Declare Function CreateSolidBrush% Lib \"GDI\" (ByVal crColor&)",
-    "Declare Function FillRect% Lib \"User\" (ByVal hDC%, lpRect As RECT, ByVal hBrush%)",
-    "Declare Function FrameRect% Lib \"User\" (ByVal hDC%, lpRect As RECT, ByVal hBrush%)",
-    "Declare Function DeleteObject% Lib \"GDI\" (ByVal hObject%)",
-    "Declare Function ExtFloodfill% Lib \"GDI\" (ByVal hDC%, ByVal X%, ByVal Y%, ByVal crColor As "
-    "Long, ByVal wFillType%)",
-    "Declare Function GetSysColor& Lib \"User\" (ByVal nIndex%)",
-};
-
 std::span<const std::string_view> RoutineLines(SupportRoutine routine) {
   switch (routine) {
     case SupportRoutine::DrawRndedRect:
@@ -188,17 +144,26 @@ void AppendSupportRoutine(Application& app, SupportRoutine routine) {
   }
 }
 
+std::span<const std::string_view> ApiDeclarationsModuleLines(const GeneratorTexts& texts) {
+  return texts.apiModule;
+}
+
 std::span<const std::string_view> ApiDeclarationsModuleLines() {
-  return kApiDeclarations;
+  return ApiDeclarationsModuleLines(kSixteenBitTexts);
 }
 
 bool WriteApiDeclarationsModule(Files& files, const std::string& path) {
+  return WriteApiDeclarationsModule(files, path, kSixteenBitTexts);
+}
+
+bool WriteApiDeclarationsModule(Files& files, const std::string& path,
+                                const GeneratorTexts& texts) {
   const std::string trimmed = Trim(path);
   FileResult<std::unique_ptr<OutputFile>> file = files.OpenOutput(trimmed, WriteMode::Replace);
   if (!file.ok())
     return false;
   bool written = true;
-  for (std::string_view line : kApiDeclarations) {
+  for (std::string_view line : texts.apiModule) {
     if (WriteLine(*file.value, line) != FileError::None) {
       written = false;
       break;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "conversion/application.h"
+#include "versions/generator_texts.h"
 
 namespace quorva {
 
@@ -14,11 +15,15 @@ enum class SupportRoutine { DrawRndedRect, DrawRndedRectPic, UntToPxl, UntToPxlP
 // Appends the routine's fixed text to the generated code.
 void AppendSupportRoutine(Application& app, SupportRoutine routine);
 
-// Writes the API declarations module to path (trimmed), replacing any file of that name;
-// false when it cannot be created or written.
-bool WriteApiDeclarationsModule(Files& files, const std::string& path);
+// Writes the API declarations module of the texts' Visual Basic to path (trimmed), replacing
+// any file of that name; false when it cannot be created or written.
+bool WriteApiDeclarationsModule(Files& files, const std::string& path, const GeneratorTexts& texts);
 
-// The lines of the API declarations module.
+// The lines of the API declarations module of the texts' Visual Basic.
+std::span<const std::string_view> ApiDeclarationsModuleLines(const GeneratorTexts& texts);
+
+// Visual Basic 3's module (kSixteenBitTexts).
+bool WriteApiDeclarationsModule(Files& files, const std::string& path);
 std::span<const std::string_view> ApiDeclarationsModuleLines();
 
 }  // namespace quorva

@@ -31,10 +31,11 @@ std::optional<LineReader> CopyFormHeader(Platform& platform, LineReader form,
   std::string line;
   while (form.ReadLine(line)) {
     const std::string upper = UCase(LTrim(line));
+    // A property block's EndProperty (Visual Basic 4 to 6) closes no control.
     if (upper.starts_with("BEG") && upper.starts_with("BEGIN ")) {
       ++depth;
       formBlockStarted = true;
-    } else if (upper.starts_with("END")) {
+    } else if (upper.starts_with("END") && !upper.starts_with("ENDPROPERTY")) {
       --depth;
     }
     if (const FileError error = WriteLine(output, line); error != FileError::None) {

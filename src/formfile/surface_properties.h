@@ -15,6 +15,7 @@ struct SurfaceProperties {
   std::string fillColor;
   std::string fillStyle;
   std::string fontBold;
+  std::string fontCharset;  // a Font block's Charset; empty where there is none (0, Western)
   std::string fontItalic;
   std::string fontName;
   std::string fontSize;

@@ -119,7 +119,8 @@ void ConvertControl(Application& app, ControlSources& sources, const std::string
       GenerateShapeCode(app, entry, reader);
     } else if (type == "LABEL") {
       if (!app.conversion.paintHeaderPlaced) {
-        app.conversion.paintHeaderText = PaintHeaderText(app.conversion.formPrefix);
+        app.conversion.paintHeaderText =
+            PaintHeaderText(app.conversion.formPrefix, app.project.version->texts);
       }
       GenerateLabelCode(app, entry, reader);
     }
@@ -178,11 +179,12 @@ void WrapPaintRoutine(Application& app) {
   state.repositionCalls.clear();
 
   // Labels in picture boxes declared their scale variables' use without the form's header.
-  constexpr std::size_t kDimLinesLength = 592;
+  // The Dim lines and the empty line after them.
+  const std::size_t dimLinesLength = PaintHeaderDims(app.project.version->texts).size() + lb.size();
   if (state.pictureScaleCodeAdded && !state.paintHeaderPlaced &&
-      state.paintHeaderText.size() > kDimLinesLength - 1) {
+      state.paintHeaderText.size() > dimLinesLength - 1) {
     state.generatedCode =
-        lb + state.paintHeaderText.substr(0, kDimLinesLength) + lb + lb + state.generatedCode;
+        lb + state.paintHeaderText.substr(0, dimLinesLength) + lb + lb + state.generatedCode;
   }
   if (state.pictureAutoRedrawLines.size() > 1) {
     state.generatedCode =

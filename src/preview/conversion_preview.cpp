@@ -108,7 +108,7 @@ PreviewInput ConversionPreviewInput(Application& app, const std::vector<CaptionC
   input.labelStyles = state.labelStyles;
 
   Lines api;
-  for (std::string_view line : ApiDeclarationsModuleLines())
+  for (std::string_view line : ApiDeclarationsModuleLines(app.project.version->texts))
     api.emplace_back(line);
   input.code.push_back({"quorvapi.bas", std::move(api)});
   input.code.push_back({"the generated code", SplitTextAtLineBreaks(state.generatedCode)});

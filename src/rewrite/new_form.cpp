@@ -11,8 +11,10 @@
 #include "conversion/routine_names.h"
 #include "formfile/control_block.h"
 #include "rewrite/basic_line_layout.h"
+#include "rewrite/new_form_blocks.h"
 #include "rewrite/new_form_output.h"
 #include "rewrite/reposition_blocks.h"
+#include "versions/generator_texts.h"
 
 namespace quorva {
 
@@ -74,10 +76,13 @@ class NewFormWriter {
   bool CopyLine(const std::string& line, LineReader& form) {
     const std::string_view trimmed = TrimView(line);
     // Controls are looked for in the form's description only: a code line such as
-    // "BeginLine = 0" begins no block.
+    // "BeginLine = 0" begins no block. A property block (a control's Font...) is copied as its
+    // lines come; it opens and closes no control.
     if (inDescription_) {
+      if (IsPropertyBlockLine(trimmed))
+        return out_.Copied(line, user_);
       if (UCase(Left(trimmed, 5)) == "BEGIN") {
-        const std::string control = Trim(Mid(trimmed, 6));
+        const std::string control = WithoutOwnLibrary(Mid(trimmed, 6));
         const std::string kind = UCase(Left(control, 5));
         if (kind == "LINE " || kind == "SHAPE" || kind == "LABEL")
           return CopyControl(line, control, form);
@@ -87,11 +92,13 @@ class NewFormWriter {
       }
       return out_.Copied(line, user_);
     }
-    // The procedures looked for are Subs, Static or not: a line that begins otherwise (most
-    // lines) is copied without making its head text.
-    if (trimmed.empty() || UpperChar(trimmed.front()) != 'S')
+    // The procedures looked for are Subs, Static or not, Private or Public (Visual Basic 4 to 6
+    // write their event procedures Private): a line that begins otherwise (most lines) is
+    // copied without making its head text.
+    const char first = trimmed.empty() ? ' ' : UpperChar(trimmed.front());
+    if (first != 'S' && first != 'P')
       return out_.Copied(line, user_);
-    const std::string head = ProcedureHeadText(trimmed);
+    const std::string head = ScopedProcedureHeadText(trimmed);
     if (Left(head, 14) == "SUB FORM_PAINT") {
       formPaintFound_ = true;
       return out_.Copied(line, user_) && out_.Lines(PaintCalls());
@@ -105,11 +112,16 @@ class NewFormWriter {
 
   // A label, line or shape block: left out when converted, else written as read.
   bool CopyControl(const std::string& beginLine, const std::string& control, LineReader& form) {
-    const std::string block = ReadControlBlock(form);
+    const std::string block = ReadControlBlockWithProperties(form);
     if (converted_.contains(
             UCase(ControlKey(StripLineBreaks(control + ControlIndexSuffix(block))))))
       return true;
-    return out_.Copied(beginLine) && out_.Copied(block);
+    // The block's text ends with its End line's break; written as one more line it leaves an
+    // empty line after the block, unless the version's new forms keep none.
+    std::string_view kept = block;
+    if (!app_.project.version->texts.emptyLineAfterKeptControl && kept.ends_with(LB))
+      kept.remove_suffix(LB.size());
+    return out_.Copied(beginLine) && out_.Copied(kept);
   }
 
   // The data control whose existing Reposition procedure the procedure head text (see

@@ -115,7 +115,8 @@ ConvertedForm Converted(const Application& app, NewForm form) {
   const ProjectFormat& format = FormatOf(app);
   const std::string apiPath = project.projectDir + std::string(format.apiModuleFile);
   files.MarkUnfinished(apiPath);  // only when there is none yet
-  if (!files.FileExists(apiPath) && !WriteApiDeclarationsModule(files, apiPath)) {
+  if (!files.FileExists(apiPath) &&
+      !WriteApiDeclarationsModule(files, apiPath, project.version->texts)) {
     dialogs.Message(kProduct + " was not able to put the API" + Breaks(1) +
                     "declarations file into your project path:" + Breaks(2) + project.projectDir +
                     Breaks(3) + kProduct + " will close now.");

@@ -15,6 +15,8 @@ struct FormDefaults {
   std::string_view fontSize;
   // A label's.
   std::string_view labelBackColor;
+  // A label's text colour, as the label code compares it (ten characters, no closing &).
+  std::string_view labelForeColor;
   // 1 (3D): a bordered label's border is sunken, two pixels wide; 0 (flat): one black pixel.
   std::string_view labelAppearance;
   // A form's or picture box's, the rest of its drawing properties.

@@ -1,0 +1,49 @@
+#include "rewrite/new_form_blocks.h"
+
+#include "basic/text.h"
+#include "rewrite/basic_line_layout.h"
+
+namespace quorva {
+
+std::string WithoutOwnLibrary(std::string_view control) {
+  const std::string_view trimmed = TrimView(control);
+  if (StartsWithIgnoreCase(trimmed, "VB."))
+    return std::string(trimmed.substr(3));
+  return std::string(trimmed);
+}
+
+bool IsPropertyBlockLine(std::string_view trimmed) {
+  return StartsWithIgnoreCase(trimmed, "BEGINPROPERTY") ||
+         StartsWithIgnoreCase(trimmed, "ENDPROPERTY");
+}
+
+std::string ReadControlBlockWithProperties(LineReader& form) {
+  std::string block;
+  std::string line;
+  int depth = 0;  // of the property blocks open
+  while (form.ReadLine(line)) {
+    block += line;
+    block += LB;
+    const std::string_view trimmed = TrimView(line);
+    if (StartsWithIgnoreCase(trimmed, "BEGINPROPERTY"))
+      ++depth;
+    else if (StartsWithIgnoreCase(trimmed, "ENDPROPERTY"))
+      depth = depth > 0 ? depth - 1 : 0;
+    else if (depth == 0 && StartsWithIgnoreCase(trimmed, "END"))
+      return block;
+  }
+  return {};
+}
+
+std::string ScopedProcedureHeadText(std::string_view line) {
+  std::string_view rest = TrimView(line);
+  for (std::string_view scope : {"PRIVATE ", "PUBLIC "}) {
+    if (StartsWithIgnoreCase(rest, scope)) {
+      rest = TrimView(rest.substr(scope.size()));
+      break;
+    }
+  }
+  return ProcedureHeadText(rest);
+}
+
+}  // namespace quorva
