@@ -71,6 +71,16 @@ bool OpenProjectInVisualBasic(Application& app, VisualBasicHost& host,
   return true;
 }
 
+// The main window at its compact size, out of Visual Basic's way.
+void ShrinkToCompactSize(VisualBasicHost& host, Dialogs& dialogs) {
+  ScreenPlacement compact = host.window.Placement();
+  const ScreenSize size = host.window.CompactSize();
+  compact.width = size.width;
+  compact.height = size.height;
+  host.window.SetPlacement(compact);
+  dialogs.DoEvents();
+}
+
 std::size_t CountVisualBasicWindows(Desktop& desktop) {
   std::size_t count = 0;
   for (const std::string& title : ListWindowTitles(desktop)) {
@@ -111,12 +121,7 @@ bool StartWithProjectOnCommandLine(Application& app, VisualBasicHost& host,
   }
   setting = program->dosPath;  // remembered for the next time
   try {
-    ScreenPlacement compact = host.window.Placement();
-    const ScreenSize size = host.window.CompactSize();
-    compact.width = size.width;
-    compact.height = size.height;
-    host.window.SetPlacement(compact);
-    dialogs.DoEvents();
+    ShrinkToCompactSize(host, dialogs);
     const std::size_t before = CountVisualBasicWindows(host.desktop);
     const std::string dosProject = VisualBasicPath(app.platform, nativeProjectPath);
     if (!host.desktop.StartProgram(program->nativePath, {dosProject}))
@@ -143,12 +148,7 @@ bool StartVisualBasic(Application& app, VisualBasicHost& host,
   if (app.settings.visualBasicPath.empty())
     return false;
   try {
-    ScreenPlacement compact = host.window.Placement();
-    const ScreenSize size = host.window.CompactSize();
-    compact.width = size.width;
-    compact.height = size.height;
-    host.window.SetPlacement(compact);
-    dialogs.DoEvents();
+    ShrinkToCompactSize(host, dialogs);
     // Only the first Visual Basic window found is handled.
     if (const std::optional<std::string> title =
             FirstVisualBasicTitle(ListWindowTitles(host.desktop))) {
