@@ -28,7 +28,11 @@ class RecordingDesktop : public Desktop {
     log.push_back("activate " + std::string(title));
     return true;
   }
-  std::optional<std::string> ActiveWindowTitle() override { return active; }
+  std::optional<std::string> ActiveWindowTitle() override {
+    if (!tellsActiveWindow)
+      return std::nullopt;
+    return active;
+  }
   bool SendKeys(std::string_view keys) override {
     log.push_back("keys " + std::string(keys));
     return true;
@@ -51,6 +55,7 @@ class RecordingDesktop : public Desktop {
   std::string active = "Quorva";
   std::string windowThatComes = "NEWPROJ - Microsoft Visual Basic [design]";
   bool startWorks = true;
+  bool tellsActiveWindow = true;  // false: no display, no windows to see
   std::vector<std::string> log;
 };
 
@@ -191,6 +196,18 @@ TEST(StartWithProjectOnCommandLine, ARunningCopyIsLeftAloneAndTheNewWindowIsWait
   EXPECT_TRUE(StartVisualBasic(g.app, g.host, g.Project()));
   EXPECT_EQ(g.desktop.log.back(), "activate Quorva");
   EXPECT_TRUE(g.t.dialogs.Messages().empty());
+}
+
+// Without a display to see its window come, the start is no success, and nothing is waited for.
+TEST(StartWithProjectOnCommandLine, WithoutADisplayItIsStartedButNotWaitedFor) {
+  StartFixture f(VisualBasic6());
+  f.Program(kVb6Home);
+  f.desktop.tellsActiveWindow = false;
+  EXPECT_FALSE(StartVisualBasic(f.app, f.host, f.Project()));
+  EXPECT_EQ(f.desktop.log, (std::vector<std::string>{"start " + f.dir.Path() + "drive_c/" +
+                                                     kVb6Home + " [C:\\P\\NEWPROJ.vbp]"}));
+  EXPECT_EQ(f.clock.slept, 0);
+  EXPECT_TRUE(f.t.dialogs.Messages().empty());
 }
 
 TEST(StartWithProjectOnCommandLine, NoProgramOnDiskIsSaidAndNothingStarts) {

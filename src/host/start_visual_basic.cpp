@@ -91,8 +91,11 @@ std::size_t CountVisualBasicWindows(Desktop& desktop) {
 }
 
 // Waits, letting window events run, until one window more than before mentions Visual Basic
-// ("Project1 - Microsoft Visual Basic [design]"). False when none came in time.
+// ("Project1 - Microsoft Visual Basic [design]"). False when none came in time, at once when
+// the desktop cannot tell its windows (no display).
 bool WaitForAnotherVisualBasicWindow(Dialogs& dialogs, VisualBasicHost& host, std::size_t before) {
+  if (!host.desktop.ActiveWindowTitle())
+    return false;
   for (int waited = 0;; waited += WindowPollMilliseconds) {
     if (CountVisualBasicWindows(host.desktop) > before)
       return true;
