@@ -166,5 +166,78 @@ TEST(BatchVisualBasic, VisualBasicStartsWhateverTheLetterCaseOfItsFile) {
   EXPECT_FALSE(Contains(run.err, "The help file will open")) << run.err;
 }
 
+// Visual Basic 6 is given the new project on its command line: wine starts VB6.EXE with the
+// project's DOS path, nothing is typed, and the run says the project is loaded once the new
+// window has come. Needs the reading of .vbp projects.
+TEST(BatchVisualBasic, DISABLED_VisualBasic6IsGivenTheNewProjectOnItsCommandLine) {
+  TestDisplay display;
+  if (const std::string reason = display.Open(); !reason.empty()) {
+    std::printf("skipped: %s\n", reason.c_str());
+    GTEST_SKIP() << reason;
+  }
+  TempDir prefix;
+  const std::string vb6 =
+      prefix.Write("drive_c/Program Files/Microsoft Visual Studio/VB98/VB6.EXE", "MZ");
+  fs::create_directories(prefix.Path() + "dosdevices");
+  fs::create_symlink("../drive_c", prefix.Path() + "dosdevices/c:");
+  prefix.Write("drive_c/P/Proj.vbp", "Type=Exe\r\nForm=frmMain.frm\r\nName=\"Proj\"\r\n");
+  prefix.Write("drive_c/P/frmMain.frm",
+               "VERSION 5.00\r\n"
+               "Begin VB.Form frmMain \r\n"
+               "   ScaleHeight     =   3000\r\n"
+               "   ScaleWidth      =   4000\r\n"
+               "   Begin VB.Label lblHi \r\n"
+               "      Caption         =   \"Hi\"\r\n"
+               "      Height          =   255\r\n"
+               "      Left            =   120\r\n"
+               "      Top             =   240\r\n"
+               "      Width           =   1200\r\n"
+               "   End\r\n"
+               "End\r\n"
+               "Attribute VB_Name = \"frmMain\"\r\n"
+               "Option Explicit\r\n");
+  // The stand-in wine records what it was given and shows a window titled as Visual Basic 6
+  // titles its own.
+  TempDir bin;
+  const std::string record = bin.Path() + "arguments";
+  const std::string wine =
+      bin.Write("wine", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record + ".new'\nmv '" + record +
+                            ".new' '" + record + "'\nexec '" QUORVA_TEST_WINDOW "' '" + bin.Path() +
+                            "typed' 'PROJ0 - Microsoft Visual Basic [design]'\n");
+  fs::permissions(wine, fs::perms::owner_all, fs::perm_options::add);
+  ScopedEnvironment path("PATH");
+  ScopedEnvironment winePrefix("WINEPREFIX");
+  path.Set(bin.Path() + ":" + path.Old().value_or("/usr/bin:/bin"));
+  winePrefix.Set(prefix.Path());
+
+  const BatchRun run = Convert({prefix.Path() + "drive_c/P/Proj.vbp", "--new-project", "--vb",
+                                "C:\\Program Files\\Microsoft Visual Studio\\VB98\\VB6.EXE"});
+  X11Desktop desktop;
+  bool shown = false;
+  for (const std::string& title : desktop.WindowTitles())
+    shown = shown || title == "PROJ0 - Microsoft Visual Basic [design]";
+  if (shown)
+    desktop.ActivateWindow("PROJ0 - Microsoft Visual Basic [design]");
+  desktop.SendKeys("%{ }{Down 4}{Enter}");  // closes the stand-in
+
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::string project;
+  for (const auto& entry : fs::directory_iterator(prefix.Path() + "drive_c/P")) {
+    const std::string name = entry.path().filename().string();
+    if (name != "Proj.vbp" && name.ends_with(".vbp"))
+      project = name;
+  }
+  ASSERT_FALSE(project.empty()) << run.err;
+  ASSERT_TRUE(fs::exists(record)) << run.err;
+  EXPECT_EQ(TempDir::ReadPath(record),
+            "start\n/max\n/unix\n" + fs::canonical(vb6).string() + "\nC:\\P\\" + project + "\n");
+  EXPECT_TRUE(shown);
+  // Closed by its menu, the stand-in writes what was typed into it: nothing.
+  EXPECT_TRUE(WaitUntil([&] { return fs::exists(bin.Path() + "typed"); }));
+  EXPECT_EQ(TempDir::ReadPath(bin.Path() + "typed"), "");
+  EXPECT_TRUE(Contains(run.err, "VB is already running with the new project loaded.")) << run.err;
+  EXPECT_FALSE(Contains(run.err, "You will have to do this yourself.")) << run.err;
+}
+
 }  // namespace
 }  // namespace quorva

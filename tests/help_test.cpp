@@ -179,6 +179,7 @@ void HelpTest::programKeywords_data() {
       {"deep thoughts", "deep-thoughts.html"},
       {"Working copy of vb.exe?", "visual-basic.html"},
       {"options", "options.html"},
+      {"Visual Basic programs", "options.html"},
       {"File", "saving-printing.html"},
       {"Viewing the generated code", "viewing-code.html"},
       {"Common Questions", "common-questions.html"},

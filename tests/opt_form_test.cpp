@@ -2,6 +2,7 @@
 // keeping them, the watermark words, the font choices over the printer's fonts and OK's check
 // of the fonts.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QDialogButtonBox>
@@ -284,6 +285,65 @@ class OptFormTest : public QObject {
                  "Header and Footer Font set to a font not available on selected printer"});
     QCOMPARE(settings.codeFont, std::string("courier"));
     QCOMPARE(settings.watermarkFont, std::string("Times New Roman"));
+    QVERIFY(modals.Unexpected().empty());
+  }
+
+  // Visual Basic... lists the program of each version, the open project's version named and
+  // its box focused; OK takes what was typed (trimmed), Cancel keeps the settings as they were.
+  void theVisualBasicButtonEditsTheProgramOfEachVersion() {
+    UiSession s;
+    Settings& settings = s.App().settings;
+    settings.visualBasicPath = "C:\\VB\\VB.EXE";
+    settings.visualBasic6Path = "";
+    settings.visualBasic4Path = "D:\\VB4\\VB32.EXE";
+    s.App().project.projectPath = "/p/Proj.vbp";
+    s.App().project.projectFile = "Proj.vbp";
+    s.App().project.version = &VisualBasic6();
+    OptForm dialog(s.Context(), s.PrinterFonts(), s.Printer(), &s.Window());
+    QCOMPARE(Child<QPushButton>(&dialog, "cmdVisualBasic")->text(),
+             QStringLiteral("&Visual Basic..."));
+    QCOMPARE(Child(&dialog, "cmdVisualBasic")->geometry(), QRect(234, 122, 83, 19));
+    ModalScript modals;
+    modals.Then([&](QWidget* d) {
+      Child<QPushButton>(d, "cmdVisualBasic")->click();
+      Child<QPushButton>(d, "cmdVisualBasic")->click();
+      Child<QPushButton>(d, "cmdCancel")->click();
+    });
+    modals.Then([&](QWidget* programs) {
+      QVERIFY(QTest::qWaitForWindowActive(programs));
+      QCOMPARE(programs->windowTitle(), QStringLiteral("Quorva (Visual Basic programs)"));
+      QCOMPARE(Child<QLabel>(programs, "lblVb3")->text(),
+               QStringLiteral("Visual Basic 3 (VB.EXE):"));
+      QCOMPARE(Child<QLabel>(programs, "lblVb4")->text(),
+               QStringLiteral("Visual Basic 4 (VB32.EXE):"));
+      QCOMPARE(Child<QLabel>(programs, "lblVb6")->text(),
+               QStringLiteral("Visual Basic 5 and 6 (VB6.EXE, VB5.EXE):"));
+      QCOMPARE(Child<QLabel>(programs, "lblProject")->text(),
+               QStringLiteral("Proj.vbp is a Visual Basic 6 project."));
+      QCOMPARE(Child<QLineEdit>(programs, "txtVb3")->text(), QStringLiteral("C:\\VB\\VB.EXE"));
+      QCOMPARE(Child<QLineEdit>(programs, "txtVb4")->text(), QStringLiteral("D:\\VB4\\VB32.EXE"));
+      auto* vb6 = Child<QLineEdit>(programs, "txtVb6");
+      QCOMPARE(vb6->text(), QString());
+      QCOMPARE(vb6->placeholderText(),
+               QStringLiteral("C:\\Program Files\\Microsoft Visual Studio\\VB98\\VB6.EXE"));
+      QCOMPARE(QApplication::focusWidget(), vb6);
+      SaveScreenshot(*programs, "VbPathForm");
+      QTest::keyClicks(vb6, "  E:\\VS\\VB98\\VB6.EXE ");
+      Child<QLineEdit>(programs, "txtVb4")->clear();
+      QTest::keyClick(programs, Qt::Key_F1);
+      Child<QPushButton>(programs, "cmdOK")->click();
+    });
+    modals.Then([&](QWidget* programs) {
+      QCOMPARE(Child<QLineEdit>(programs, "txtVb6")->text(),
+               QStringLiteral("E:\\VS\\VB98\\VB6.EXE"));
+      Child<QLineEdit>(programs, "txtVb3")->setText(QStringLiteral("C:\\OTHER\\VB.EXE"));
+      Child<QPushButton>(programs, "cmdCancel")->click();
+    });
+    dialog.Edit();
+    QCOMPARE(settings.visualBasic6Path, std::string("E:\\VS\\VB98\\VB6.EXE"));
+    QCOMPARE(settings.visualBasic4Path, std::string(""));
+    QCOMPARE(settings.visualBasicPath, std::string("C:\\VB\\VB.EXE"));
+    QCOMPARE(s.HelpCalls().calls, std::vector<std::string>{"keyword:Visual Basic programs"});
     QVERIFY(modals.Unexpected().empty());
   }
 

@@ -92,6 +92,30 @@ TEST(PickProject, ReadsTheFormLinesAndEnablesPickForm) {
   EXPECT_EQ(s.window.pointedAt, std::vector<Command>{Command::PickForm});
 }
 
+// The advice names the version of a Visual Basic 4 to 6 project where it names the project;
+// a Visual Basic 3 project's line is as it always was.
+TEST(PickProject, TheAdviceNamesTheVersionOfTheProject) {
+  const struct {
+    const VisualBasicVersion& version;
+    const char* project;
+    std::string line;
+  } cases[] = {
+      {VisualBasic3(), "PROJ.MAK", "PROJ.MAK has been selected as the project."},
+      {VisualBasic4(), "Proj.vbp", "Proj.vbp has been selected as the Visual Basic 4 project."},
+      {VisualBasic6(), "Proj.vbp", "Proj.vbp has been selected as the Visual Basic 6 project."},
+      {VisualBasic6(), "frmMain.frm",
+       "frmMain.frm has been selected as the Visual Basic 6 project."},
+  };
+  for (const auto& c : cases) {
+    Steps s;
+    s.app.project.projectPath = s.f.dir.Path() + c.project;
+    s.app.project.version = &c.version;
+    DeclineBackup(s.app);
+    EXPECT_EQ(s.app.statusLines[0], s.f.dir.Path() + c.line);
+    EXPECT_EQ(s.app.statusLines[1], "You can select the Form by using the 'Pick Form' button.");
+  }
+}
+
 TEST(PickProject, CancellingDisablesPickFormUntilAProjectIsPicked) {
   Steps s;
   ASSERT_TRUE(PickProject(s.app, s.picking, s.lists));

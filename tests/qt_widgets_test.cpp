@@ -205,7 +205,7 @@ class QtWidgetsTest : public QObject {
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Choose which Project..."));
     // Qt writes the filter with its blanks collapsed.
     QCOMPARE(dialog->nameFilters(),
-             (QStringList{QStringLiteral("Project Files (*.mak)"),
+             (QStringList{QStringLiteral("Project Files (*.mak *.vbp)"),
                           QStringLiteral("Form Files without a project (*.frm)")}));
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("MAK"));
     QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
@@ -219,20 +219,21 @@ class QtWidgetsTest : public QObject {
 
     // The filter shows project files whatever the letter case of their extension.
     dir.Write("lower.mak", "");
+    dir.Write("Proj6.VBP", "");
     dir.Write("NOTES.TXT", "");
     QStringList shown;
     ModalScript modals;
     modals.Then([&](QWidget* widget) {
       auto* view = widget->findChild<QAbstractItemView*>(QStringLiteral("listView"));
       QVERIFY(view != nullptr);
-      QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
-      for (int row = 0; row < 2; ++row)
+      QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 3);
+      for (int row = 0; row < 3; ++row)
         shown << view->model()->index(row, 0, view->rootIndex()).data().toString();
       testing::ChooseFile(QString::fromStdString(dir.Path() + "PROJ.MAK"))(widget);
     });
     const std::optional<ChosenProject> chosen = ChosenProjectOf(*dialog, dialog->exec());
     shown.sort();
-    QCOMPARE(shown, (QStringList{"PROJ.MAK", "lower.mak"}));
+    QCOMPARE(shown, (QStringList{"PROJ.MAK", "Proj6.VBP", "lower.mak"}));
     QVERIFY(chosen.has_value());
     QCOMPARE(chosen->path, dir.Path() + "PROJ.MAK");
     QCOMPARE(chosen->fileTitle, std::string("PROJ.MAK"));

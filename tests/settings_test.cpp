@@ -191,6 +191,53 @@ TEST(LoadSettings, FailsQuietlyWithoutFileOrDirectory) {
   EXPECT_TRUE(f.dialogs.Messages().empty());
 }
 
+// The programs of Visual Basic 5 and 6 and of Visual Basic 4 go into fields 15 and 16, which
+// older files hold empty: such a file reads as it always did, with neither program known yet,
+// and a file written now keeps both across a save and a load.
+TEST(LoadSettings, KeepsEachVersionsProgramAndReadsAnOlderFileUnchanged) {
+  const std::string older =
+      "10695,7410,6408,3385,1200.5,7410,-15,3385,\"Arial\",\"Courier New\",\"Arial\","
+      "\"Marrowby\",\"Projects\",\"C:\\VB\\VB.EXE\",\"\",\"\",\"\","
+      "\"LaserWriter on LPT1:\",-1,-1,0,-1\r\n";
+  SettingsFixture f;
+  f.dir.Write("Quorva.Dat", older);
+  ASSERT_TRUE(LoadSettings(f.app, f.profile));
+  Settings expected;
+  expected.normalLeft = 10695;
+  expected.normalTop = 6408;
+  expected.savedLeft = 1200.5f;
+  expected.savedWidth = 7410;
+  expected.savedTop = -15;
+  expected.savedHeight = 3385;
+  expected.headerFont = "Arial";
+  expected.codeFont = "Courier New";
+  expected.watermarkFont = "Arial";
+  expected.printerDescription = "LaserWriter on LPT1:";
+  EXPECT_EQ(f.app.settings, expected);
+  EXPECT_EQ(f.app.settings.visualBasic6Path, "");
+  EXPECT_EQ(f.app.settings.visualBasic4Path, "");
+  // Saved unchanged, it is the same file.
+  ASSERT_TRUE(SaveSettings(f.app, f.profile, {1200.5f, -15, 7410, 3385}));
+  EXPECT_EQ(f.dir.Read("Quorva.Dat"), older);
+
+  f.app.settings.visualBasic6Path = " C:\\Program Files\\Microsoft Visual Studio\\VB98\\VB6.EXE ";
+  f.app.settings.visualBasic4Path = "C:\\VB4\\VB32.EXE";
+  ASSERT_TRUE(SaveSettings(f.app, f.profile, {1200.5f, -15, 7410, 3385}));
+  EXPECT_EQ(f.dir.Read("Quorva.Dat"),
+            "10695,7410,6408,3385,1200.5,7410,-15,3385,\"Arial\",\"Courier New\",\"Arial\","
+            "\"Marrowby\",\"Projects\",\"C:\\VB\\VB.EXE\","
+            "\"C:\\Program Files\\Microsoft Visual Studio\\VB98\\VB6.EXE\","
+            "\"C:\\VB4\\VB32.EXE\",\"\",\"LaserWriter on LPT1:\",-1,-1,0,-1\r\n");
+  SettingsFixture g;
+  g.dir.Write("Quorva.Dat", f.dir.Read("Quorva.Dat"));
+  ASSERT_TRUE(LoadSettings(g.app, g.profile));
+  EXPECT_EQ(g.app.settings.visualBasic6Path,
+            "C:\\Program Files\\Microsoft Visual Studio\\VB98\\VB6.EXE");
+  EXPECT_EQ(g.app.settings.visualBasic4Path, "C:\\VB4\\VB32.EXE");
+  EXPECT_EQ(g.app.settings.visualBasicPath, "C:\\VB\\VB.EXE");
+  EXPECT_EQ(g.app.settings.reserved17, "");
+}
+
 TEST(StartSettings, FirstStartAppliesTheDefaults) {
   SettingsFixture f;
   Settings& s = f.app.settings;

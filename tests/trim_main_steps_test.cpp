@@ -257,6 +257,23 @@ class TrimMainStepsTest : public QObject {
              (std::vector<std::string>{"keyword:Making a backup of your project"}));
   }
 
+  // The advice names the version of a Visual Basic 4 to 6 project (here one the sample stands
+  // in for) where it names the project.
+  void theAdviceNamesAVisualBasic6ProjectsVersion() {
+    UiSession s;
+    s.LoadAndShow();
+    ModalScript modals;
+    PickSample(s, modals);
+    s.App().project.version = &VisualBasic6();
+    s.Window().Parts().Get<QPushButton>("cmdClose")->click();
+    const std::string line =
+        s.SampleProject() + " has been selected as the Visual Basic 6 project.";
+    QCOMPARE(Drawn(s),
+             (std::vector<std::pair<int, std::string>>{
+                 {1, line}, {2, "You can select the Form by using the 'Pick Form' button."}}));
+    SaveScreenshot(s.Window(), "TrimMain-vb6-project");
+  }
+
   void keysRunTheStepsWithTheOutlineAndDisabledStepsDoNothing() {
     UiSession s;
     s.LoadAndShow();

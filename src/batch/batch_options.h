@@ -8,8 +8,8 @@
 namespace quorva {
 
 struct BatchOptions {
-  std::string project;                       // PROJECT.MAK, or a FORM.FRM without a project
-  std::optional<std::string> form;           // --form ENTRY, as the project file lists it; "all"
+  std::string project;                       // PROJECT.MAK or .VBP, or a FORM.FRM alone
+  std::optional<std::string> form;           // --form ENTRY, as --list prints it; "all"
   std::optional<std::string> controls;       // --controls LIST; "all" or absent: every entry
   bool list = false;                         // --list
   std::optional<std::string> saveCode;       // --save-code FILE

@@ -14,6 +14,7 @@
 #include "formfile/project_entries.h"
 #include "formfile/text_form.h"
 #include "host/visual_basic_control.h"
+#include "host/visual_basic_programs.h"
 #include "output/save_code.h"
 #include "pipeline/execute_conversion.h"
 #include "platform/caching_files.h"
@@ -268,8 +269,7 @@ class BatchSteps {
                        std::filesystem::absolute(*options_.preview).string() +
                        ", which is not a PNG picture"};
     }
-    if (options_.previewReport &&
-        !previewqt::IsReplaceablePreviewReport(*options_.previewReport)) {
+    if (options_.previewReport && !previewqt::IsReplaceablePreviewReport(*options_.previewReport)) {
       throw UsageError{"--preview-report would write over " +
                        std::filesystem::absolute(*options_.previewReport).string() +
                        ", which is not a report of the preview"};
@@ -421,7 +421,10 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   NoHostWindow hostWindow;
   std::optional<VisualBasicHost> host;
   if (options.visualBasic) {
-    app.settings.visualBasicPath = VisualBasicProgram(*options.visualBasic, drives);
+    // The program named is the one to start, whatever the version of the project.
+    const std::string program = VisualBasicProgram(*options.visualBasic, drives);
+    for (const VisualBasicProgramSetting& setting : VisualBasicProgramSettings())
+      app.settings.*setting.path = program;
     desktop = MakeBatchDesktop(err);
     host.emplace(VisualBasicHost{*desktop, clock, hostWindow});
     ConnectVisualBasicHost(app, *host);

@@ -24,7 +24,6 @@ struct SurfaceProperties {
   std::string fontUnderline;
   std::string foreColor;
   std::string scaleMode;
-  std::string fontCharset;  // Visual Basic 4 to 6 only
 
   bool operator==(const SurfaceProperties&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "host/message_lines.h"
 #include "host/send_keys.h"
 #include "host/visual_basic_control.h"
+#include "host/visual_basic_programs.h"
 #include "host/visual_basic_steps.h"
 #include "host/visual_basic_windows.h"
 #include "platform/file_error.h"
@@ -70,20 +71,87 @@ bool OpenProjectInVisualBasic(Application& app, VisualBasicHost& host,
   return true;
 }
 
+// The main window at its compact size, out of Visual Basic's way.
+void ShrinkToCompactSize(VisualBasicHost& host, Dialogs& dialogs) {
+  ScreenPlacement compact = host.window.Placement();
+  const ScreenSize size = host.window.CompactSize();
+  compact.width = size.width;
+  compact.height = size.height;
+  host.window.SetPlacement(compact);
+  dialogs.DoEvents();
+}
+
+std::size_t CountVisualBasicWindows(Desktop& desktop) {
+  std::size_t count = 0;
+  for (const std::string& title : ListWindowTitles(desktop)) {
+    if (MentionsVisualBasic(title))
+      ++count;
+  }
+  return count;
+}
+
+// Waits, letting window events run, until one window more than before mentions Visual Basic
+// ("Project1 - Microsoft Visual Basic [design]"). False when none came in time, at once when
+// the desktop cannot tell its windows (no display).
+bool WaitForAnotherVisualBasicWindow(Dialogs& dialogs, VisualBasicHost& host, std::size_t before) {
+  if (!host.desktop.ActiveWindowTitle())
+    return false;
+  for (int waited = 0;; waited += WindowPollMilliseconds) {
+    if (CountVisualBasicWindows(host.desktop) > before)
+      return true;
+    if (waited >= WindowTimeoutMilliseconds)
+      return false;
+    WaitLettingEventsRun(dialogs, host.clock, WindowPollMilliseconds);
+  }
+}
+
+// Visual Basic 4 to 6 open the project named on their command line: nothing is typed, and a
+// copy that runs already is left alone (another copy opens beside it).
+bool StartWithProjectOnCommandLine(Application& app, VisualBasicHost& host,
+                                   const std::string& nativeProjectPath) {
+  Dialogs& dialogs = app.platform.dialogs;
+  const VisualBasicVersion& version = *app.project.version;
+  std::string& setting = ProgramPathSetting(app.settings, version);
+  const std::optional<FoundProgram> program = FindEnvironmentProgram(app, version.start, setting);
+  if (!program) {
+    std::string names;
+    for (const std::string_view name : version.start.programNames)
+      names += (names.empty() ? "" : " or ") + std::string(name);
+    dialogs.Message(JoinLines({kProduct + " can't find " + names + ", the program of " +
+                                   std::string(version.start.environmentName) + ".",
+                               "", "Give its place under Options, Visual Basic."}));
+    return false;
+  }
+  setting = program->dosPath;  // remembered for the next time
+  try {
+    ShrinkToCompactSize(host, dialogs);
+    const std::size_t before = CountVisualBasicWindows(host.desktop);
+    const std::string dosProject = VisualBasicPath(app.platform, nativeProjectPath);
+    if (!host.desktop.StartProgram(program->nativePath, {dosProject}))
+      throw HostFailure{std::string(ErrorText(FileError::FileNotFound))};
+    if (!WaitForAnotherVisualBasicWindow(dialogs, host, before))
+      return false;  // the caller says where the new project is, to be loaded by hand
+  } catch (const HostFailure& failure) {
+    dialogs.Message(
+        JoinLines({failure.text, "", "Error trying to start VB in order to load new project"}),
+        Icon::Stop);
+    return false;
+  }
+  host.desktop.ActivateWindow(ProductTitle);
+  return true;
+}
+
 }  // namespace
 
 bool StartVisualBasic(Application& app, VisualBasicHost& host,
                       const std::string& nativeProjectPath) {
   Dialogs& dialogs = app.platform.dialogs;
+  if (app.project.version->start.projectOnCommandLine)
+    return StartWithProjectOnCommandLine(app, host, nativeProjectPath);
   if (app.settings.visualBasicPath.empty())
     return false;
   try {
-    ScreenPlacement compact = host.window.Placement();
-    const ScreenSize size = host.window.CompactSize();
-    compact.width = size.width;
-    compact.height = size.height;
-    host.window.SetPlacement(compact);
-    dialogs.DoEvents();
+    ShrinkToCompactSize(host, dialogs);
     // Only the first Visual Basic window found is handled.
     if (const std::optional<std::string> title =
             FirstVisualBasicTitle(ListWindowTitles(host.desktop))) {

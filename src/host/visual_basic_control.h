@@ -48,8 +48,11 @@ std::string CloseBeforeStartQuestion();
 // mode. False when one still runs (the caller then ends the program).
 bool CloseRunningVisualBasic(Application& app, VisualBasicHost& host);
 
-// Starts Visual Basic (closing a running copy in design mode first, with the user's consent)
-// and has it open the project at the native path. False when it could not.
+// Starts the Visual Basic of the project's version with the project at the native path.
+// Visual Basic 3: closing a running copy in design mode first, with the user's consent, then
+// typing the project into its Open Project dialog. Visual Basic 4 to 6: the program the
+// settings, its usual home or drive C: give, with the project on its command line, nothing
+// typed and a running copy left open. False when it could not, or its window did not come.
 bool StartVisualBasic(Application& app, VisualBasicHost& host,
                       const std::string& nativeProjectPath);
 

@@ -16,9 +16,10 @@ std::unique_ptr<QFileDialog> BuildOpenProjectDialog(QWidget* parent, const QStri
   dialog->setOption(QFileDialog::ReadOnly);  // no new folders, no renaming from here
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
-  // Names are matched without regard to letter case, so *.mak shows PROJ.MAK too. A form
-  // opened alone is a project of its folder that lists it alone.
-  dialog->setNameFilters({QStringLiteral("Project Files  (*.mak)"),
+  // Names are matched without regard to letter case, so *.mak shows PROJ.MAK too; Visual
+  // Basic 3 projects (.mak) and Visual Basic 4 to 6 projects (.vbp) are offered together. A
+  // form opened alone is a project of its folder that lists it alone.
+  dialog->setNameFilters({QStringLiteral("Project Files  (*.mak *.vbp)"),
                           QStringLiteral("Form Files without a project  (*.frm)")});
   dialog->setDefaultSuffix(QStringLiteral("MAK"));
   AddDialogHelp(*dialog, std::move(help));

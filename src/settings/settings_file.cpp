@@ -23,19 +23,19 @@ namespace {
 using Member =
     std::variant<int Settings::*, float Settings::*, std::string Settings::*, bool Settings::*>;
 const std::array<Member, 22> kFields = {
-    &Settings::normalLeft,      &Settings::normalWidth,        &Settings::normalTop,
-    &Settings::normalHeight,    &Settings::savedLeft,          &Settings::savedWidth,
-    &Settings::savedTop,        &Settings::savedHeight,        &Settings::headerFont,
-    &Settings::codeFont,        &Settings::watermarkFont,      &Settings::watermarkWord1,
-    &Settings::watermarkWord2,  &Settings::visualBasicPath,    &Settings::reserved15,
-    &Settings::reserved16,      &Settings::reserved17,         &Settings::printerDescription,
-    &Settings::startNormalSize, &Settings::convertCaptionCode, &Settings::threeDAllLabels,
+    &Settings::normalLeft,       &Settings::normalWidth,        &Settings::normalTop,
+    &Settings::normalHeight,     &Settings::savedLeft,          &Settings::savedWidth,
+    &Settings::savedTop,         &Settings::savedHeight,        &Settings::headerFont,
+    &Settings::codeFont,         &Settings::watermarkFont,      &Settings::watermarkWord1,
+    &Settings::watermarkWord2,   &Settings::visualBasicPath,    &Settings::visualBasic6Path,
+    &Settings::visualBasic4Path, &Settings::reserved17,         &Settings::printerDescription,
+    &Settings::startNormalSize,  &Settings::convertCaptionCode, &Settings::threeDAllLabels,
     &Settings::threeDAllRects,
 };
 
-// Fields 15 to 17: written empty, ignored when read.
+// Field 17: written empty, ignored when read.
 bool IsReserved(std::size_t index) {
-  return index >= 14 && index <= 16;
+  return index == 16;
 }
 
 // A text field as the record holds it: no double quote, which would end it, and no control
@@ -201,11 +201,12 @@ bool ReadSettingsRecord(std::string_view record, Settings& settings) {
   return true;
 }
 
-// Fields 9 to 14 trimmed, 15 to 17 empty: the state of the settings after a load or a save.
+// Fields 9 to 16 trimmed, 17 empty: the state of the settings after a load or a save.
 void TidyTextFields(Settings& settings) {
   for (std::string* text :
        {&settings.headerFont, &settings.codeFont, &settings.watermarkFont, &settings.watermarkWord1,
-        &settings.watermarkWord2, &settings.visualBasicPath}) {
+        &settings.watermarkWord2, &settings.visualBasicPath, &settings.visualBasic6Path,
+        &settings.visualBasic4Path}) {
     *text = Trim(*text);
   }
   settings.reserved15.clear();

@@ -21,7 +21,13 @@ struct Settings {
   std::string watermarkWord1 = "Marrowby";         // 12
   std::string watermarkWord2 = "Projects";         // 13
   std::string visualBasicPath = "C:\\VB\\VB.EXE";  // 14
-  std::string reserved15, reserved16, reserved17;  // written empty, ignored when read
+  // 15 and 16: the programs of Visual Basic 5 and 6 (VB6.EXE or VB5.EXE) and of Visual Basic
+  // 4 (VB32.EXE), DOS paths; empty until one is located or given. Quorva used to write them
+  // empty and ignore them, so older files read as "not yet located".
+  std::string visualBasic6Path;
+  std::string visualBasic4Path;
+  // Fields the record no longer has (15 and 16) or does not use yet (17): always empty.
+  std::string reserved15, reserved16, reserved17;
   std::string printerDescription;  // 18: "name on port" of the default printer when saved
   bool startNormalSize = true;     // 19: "Always start normal size"
   bool convertCaptionCode = true;  // 20: "Convert ALL label 'caption' code"

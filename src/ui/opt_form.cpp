@@ -15,6 +15,7 @@
 #include "settings/option_edits.h"
 #include "settings/printer_change.h"
 #include "ui/figures.h"
+#include "ui/vb_path_form.h"
 
 namespace quorva {
 
@@ -120,6 +121,8 @@ constexpr ControlSpec kLayout[] = {
     {ControlKind::CommandButton, "cmdOK", {3510, 270, 1245, 405}, "&OK"},
     {ControlKind::CommandButton, "cmdCancel", {3510, 825, 1245, 405}, "&Cancel"},
     {ControlKind::CommandButton, "cmdHelp", {3510, 1380, 1245, 405}, "&Help"},
+    // The programs started with a new project, one per version, in a dialog of their own.
+    {ControlKind::CommandButton, "cmdVisualBasic", {3510, 1830, 1245, 285}, "&Visual Basic..."},
 };
 
 constexpr ShapeSpec kShapes[] = {
@@ -174,9 +177,10 @@ OptForm::OptForm(UiContext& context, PrinterFonts& printerFonts, QPrinter& print
   watermark_ = controls_.Get<QLineEdit>("txtWatermark");
   usePrevious_->setChecked(true);
 
-  SetTabOrder(controls_, {"cmdOK", "cmdCancel", "cmdHelp", "optStartNorm", "optUsePrev",
-                          "cmdSelectPrinter", "txtWatermark", "cmdCodefnt", "cmdHdrfnt",
-                          "cmdWaterfnt", "chkAllRects", "chkAllLbls", "chkConvertCaptions"});
+  SetTabOrder(controls_,
+              {"cmdOK", "cmdCancel", "cmdHelp", "optStartNorm", "optUsePrev", "cmdSelectPrinter",
+               "txtWatermark", "cmdCodefnt", "cmdHdrfnt", "cmdWaterfnt", "chkAllRects",
+               "chkAllLbls", "chkConvertCaptions", "cmdVisualBasic"});
   SetFramedControls({controls_.Get("Shape1"), controls_.Get("Shape3"), printerName_, codeFont_,
                      headerFont_, watermark_, watermarkFont_});
   Load();
@@ -203,6 +207,10 @@ OptForm::OptForm(UiContext& context, PrinterFonts& printerFonts, QPrinter& print
   connect(controls_.Get<QPushButton>("cmdCancel"), &QPushButton::clicked, this, &QDialog::reject);
   connect(controls_.Get<QPushButton>("cmdHelp"), &QPushButton::clicked, this,
           &FormDialog::ShowHelp);
+  connect(controls_.Get<QPushButton>("cmdVisualBasic"), &QPushButton::clicked, this, [this] {
+    VbPathForm programs(Context(), this);
+    programs.Edit();
+  });
 }
 
 void OptForm::Load() {

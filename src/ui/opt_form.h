@@ -1,6 +1,7 @@
 // OptForm, the options dialog: how the main window starts, the conversion options, the printer,
-// the three printing fonts and the watermark words. Every change goes into the settings at
-// once; OK only checks the fonts against the printer, and Cancel undoes nothing.
+// the three printing fonts and the watermark words; its Visual Basic button opens the programs
+// of the Visual Basic versions (VbPathForm). Every change goes into the settings at once; OK
+// only checks the fonts against the printer, and Cancel undoes nothing.
 #pragma once
 
 #include <string>

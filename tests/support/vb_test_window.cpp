@@ -1,7 +1,9 @@
 // A stand-in for Visual Basic's main window: titled "Microsoft Visual Basic [design]", it
 // closes when its window menu's Close is chosen from the keyboard (Alt+Space, Down four times,
 // Enter). Characters typed otherwise are written to the file named by the first argument
-// when it closes. It gives up after 30 seconds, so a failing test leaves nothing behind.
+// when it closes; a second argument is another title (Visual Basic 6 names its project
+// first: "Project1 - Microsoft Visual Basic [design]"). It gives up after 30 seconds, so a
+// failing test leaves nothing behind.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -20,7 +22,7 @@ int main(int argc, char** argv) {
   const Window window =
       XCreateSimpleWindow(display, RootWindow(display, screen), 10, 10, 320, 200, 1,
                           BlackPixel(display, screen), WhitePixel(display, screen));
-  const char title[] = "Microsoft Visual Basic [design]";
+  const char* title = argc > 2 ? argv[2] : "Microsoft Visual Basic [design]";
   XStoreName(display, window, title);
   XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
                   XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
