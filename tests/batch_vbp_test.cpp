@@ -33,14 +33,14 @@ Files Snapshot(const std::string& dir) {
 
 // A form with count labels of long captions: more than one paint routine's string space.
 std::string ManyLabels(int count) {
-  std::string form = "VERSION 2.00\r\nBegin Form frmBig \r\n";
+  std::string form = "VERSION 5.00\r\nBegin VB.Form frmBig\r\n";
   for (int i = 1; i <= count; ++i) {
-    form += "   Begin Label Label" + std::to_string(i) + " \r\n";
+    form += "   Begin VB.Label Label" + std::to_string(i) + "\r\n";
     form += "      Caption         =   \"" + std::string(200, 'a' + i % 26) + "\"\r\n";
     form += "      Height          =   255\r\n      Top             =   " + std::to_string(20 * i) +
             "\r\n      Width           =   1200\r\n   End\r\n";
   }
-  return form + "End\r\n";
+  return form + "End\r\nAttribute VB_Name = \"frmBig\"\r\n";
 }
 
 TEST(VbpUntilDone, TheFormInASubfolderIsConvertedIntoOneNewFormBesideIt) {
@@ -65,7 +65,7 @@ TEST(VbpUntilDone, TheFormInASubfolderIsConvertedIntoOneNewFormBesideIt) {
                                           "P/Forms/Big0.frm", "P/quorvapi.bas"}));
   EXPECT_EQ(after["P/P0.vbp"],
             "Type=Exe\r\nForm=Forms\\Big0.frm\r\nModule=QuorvaAPI; quorvapi.bas\r\nName=\"P\"\r\n");
-  EXPECT_EQ(after["P/Forms/Big0.frm"].find("Begin Label"), std::string::npos);
+  EXPECT_EQ(after["P/Forms/Big0.frm"].find("Begin VB.Label"), std::string::npos);
 }
 
 TEST(VbpSaveTarget, TheFilesOfTheMemberLinesAreTheProjects) {

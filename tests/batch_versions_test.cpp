@@ -178,7 +178,7 @@ TEST(BatchVersions, ArgumentsOfAVbpProjectOrAFormAlone) {
 // A .vbp project and a Visual Basic 6 form alone, end to end: the forms listed as --list prints
 // them (subfolders too), each form's controls, the code printed and saved. These need the
 // reading of .vbp projects and of Visual Basic 4 to 6 forms.
-TEST(BatchVersions, DISABLED_VbpProjectsAndVisualBasic6FormsEndToEnd) {
+TEST(BatchVersions, VbpProjectsAndVisualBasic6FormsEndToEnd) {
   RunCases({
       {"the forms", {"@Proj.vbp", "--list"}, 0, "frmMain.frm\nForms\\frmAbout.frm\n", ""},
       {"the project's extension in upper case",

@@ -169,7 +169,7 @@ TEST(BatchVisualBasic, VisualBasicStartsWhateverTheLetterCaseOfItsFile) {
 // Visual Basic 6 is given the new project on its command line: wine starts VB6.EXE with the
 // project's DOS path, nothing is typed, and the run says the project is loaded once the new
 // window has come. Needs the reading of .vbp projects.
-TEST(BatchVisualBasic, DISABLED_VisualBasic6IsGivenTheNewProjectOnItsCommandLine) {
+TEST(BatchVisualBasic, VisualBasic6IsGivenTheNewProjectOnItsCommandLine) {
   TestDisplay display;
   if (const std::string reason = display.Open(); !reason.empty()) {
     std::printf("skipped: %s\n", reason.c_str());

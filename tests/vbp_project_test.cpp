@@ -65,13 +65,13 @@ const std::string kMainForm = FormText({
     "Option Explicit",
 });
 
-// Forms in the Visual Basic 3 dialect, one label each, whose code reads the label's caption.
+// Forms as Visual Basic 6 writes them, one label each, whose code reads the label's caption.
 std::string LabelForm(const std::string& form, const std::string& label) {
   return FormText({
-      "VERSION 2.00",
-      "Begin Form " + form + " ",
+      "VERSION 5.00",
+      "Begin VB.Form " + form,
       "   Caption         =   \"" + form + "\"",
-      "   Begin Label " + label + " ",
+      "   Begin VB.Label " + label,
       "      Caption         =   \"Title\"",
       "      Height          =   255",
       "      Left            =   120",
@@ -80,7 +80,10 @@ std::string LabelForm(const std::string& form, const std::string& label) {
       "      Width           =   1200",
       "   End",
       "End",
-      "Sub Form_Click ()",
+      "Attribute VB_Name = \"" + form + "\"",
+      "Attribute VB_PredeclaredId = True",
+      "Option Explicit",
+      "Private Sub Form_Click()",
       "   " + label + ".Caption = \"Clicked\"",
       "End Sub",
   });
@@ -239,8 +242,8 @@ TEST(VbpProject, TheNewProjectListsTheNewFormInItsSubfolderAndTheApiModuleOnce) 
     names.push_back("quorvapi.bas");
     std::sort(names.begin(), names.end());
     EXPECT_EQ(p.Names(), names);
-    EXPECT_NE(p.Read("Forms/frmAbou0.frm").find("Begin Form frmAbout"), std::string::npos);
-    EXPECT_EQ(p.Read("Forms/frmAbou0.frm").find("Begin Label lblTitle"), std::string::npos);
+    EXPECT_NE(p.Read("Forms/frmAbou0.frm").find("Begin VB.Form frmAbout"), std::string::npos);
+    EXPECT_EQ(p.Read("Forms/frmAbou0.frm").find("Begin VB.Label lblTitle"), std::string::npos);
     EXPECT_EQ(p.OriginalsNow(), p.original);
 
     // The module's and the class's lines that reach the removed label through the form;
@@ -287,8 +290,8 @@ TEST(VbpProject, AFormAloneMakesAProjectNamedAfterItsNewForm) {
   TempDir dir;
   const std::string form = FormText({
       "VERSION 5.00",
-      "Begin Form frmSolo ",
-      "   Begin Label lblA ",
+      "Begin VB.Form frmSolo",
+      "   Begin VB.Label lblA",
       "      Caption         =   \"A\"",
       "      Height          =   255",
       "      Width           =   1200",
