@@ -196,6 +196,18 @@ TEST(CaptionReferencesTest, RecognisesHeadersAndCommentLines) {
   EXPECT_FALSE(IsRoutineHeader("StaticSub Foo ()"));
   EXPECT_FALSE(IsRoutineHeader("End Sub"));
   EXPECT_FALSE(IsRoutineHeader("\tSub X ()"));
+  // Visual Basic 4 to 6 procedures: a scope word, Static after it, and Property procedures.
+  EXPECT_TRUE(IsRoutineHeader("Private Sub Form_Load()"));
+  EXPECT_TRUE(IsRoutineHeader("Public Function Total() As Long"));
+  EXPECT_TRUE(IsRoutineHeader("Friend Static Sub Baz()"));
+  EXPECT_TRUE(IsRoutineHeader("Private Static Function Qux() As Integer"));
+  EXPECT_TRUE(IsRoutineHeader("Public Property Let Title(ByVal Text As String)"));
+  EXPECT_TRUE(IsRoutineHeader("Property Get Title() As String"));
+  EXPECT_FALSE(IsRoutineHeader("Private x As Integer"));
+  EXPECT_FALSE(IsRoutineHeader("Public Const A = 1"));
+  EXPECT_FALSE(
+      IsRoutineHeader("Private Declare Function GetTickCount Lib \"kernel32\" () As Long"));
+  EXPECT_FALSE(IsRoutineHeader("PrivateSub Foo ()"));
   for (const char* line : {"'x", "   ' x", "\t'x", "  \t\t'x"})
     EXPECT_TRUE(IsCommentLine(line)) << line;
   for (const char* line : {"\t\t\t'x", "\t 'x", "x 'y"})
@@ -230,6 +242,48 @@ struct RewriteFixture : ConversionFixture {
   }
   std::string newForm;
 };
+
+// Under Option Explicit every di$ must be declared: the routines of Visual Basic 4 to 6, Private,
+// Public or Property procedures, get their Dim line as Visual Basic 3's do.
+TEST(CaptionReferencesTest, DeclaresDiInPrivateAndPropertyProcedures) {
+  RewriteFixture f;
+  const std::string description = FormText({
+      "VERSION 5.00",
+      "Begin VB.Form Form1",
+      "   Caption         =   \"Main\"",
+      "End",
+      "Attribute VB_Name = \"Form1\"",
+      "Option Explicit",
+  });
+  f.dir.Write("FORM11.FRM", description + FormText({
+                                              "Private Sub Form_Load()",
+                                              "    Label1.Caption = \"a\"",
+                                              "End Sub",
+                                              "Public Property Let Title(ByVal Text As String)",
+                                              "    Label1 = Text",
+                                              "End Property",
+                                              "Private Static Sub Baz()",
+                                              "    Label2(3).Caption = \"c\"",
+                                              "End Sub",
+                                          }));
+  ASSERT_TRUE(RewriteCaptionReferences(f.app, f.newForm));
+
+  EXPECT_EQ(f.dir.Read("FORM11.FRM"),
+            description + FormText({
+                              "Private Sub Form_Load()",
+                              "\tDim di$",
+                              "    di$ = qVLabel1_Caption$(\"a\")",
+                              "End Sub",
+                              "Public Property Let Title(ByVal Text As String)",
+                              "\tDim di$",
+                              "    di$ = qVLabel1_Caption$(Text)",
+                              "End Property",
+                              "Private Static Sub Baz()",
+                              "\tDim di$",
+                              "    di$ = qVLabel23_Caption$(\"c\")",
+                              "End Sub",
+                          }));
+}
 
 TEST(CaptionReferencesTest, RewritesTheNewFormsCodeAndDeclaresDi) {
   RewriteFixture f;

@@ -34,6 +34,11 @@ TEST(MakeUniqueRoutineName, NumbersTheHeaderWhileALineBeginsWithIt) {
       {"lone CR ends a line", "Sub Form_Load ()\rSub QUORVA_PAINT ()\r", "SUB QUORVA_PAINT1"},
       {"a Static procedure", "Static Sub QUORVA_PAINT ()\r\n", "SUB QUORVA_PAINT1"},
       {"Static in any case and blanks", "  static   sub Quorva_Paint ()\r\n", "SUB QUORVA_PAINT1"},
+      {"a Private procedure of Visual Basic 6", "Private Sub QUORVA_PAINT()\r\n",
+       "SUB QUORVA_PAINT1"},
+      {"Public Static", "Public Static Sub QUORVA_PAINT()\r\n", "SUB QUORVA_PAINT1"},
+      {"a Private variable is no procedure", "Private QUORVA_PAINT As Integer\r\n",
+       "SUB QUORVA_PAINT"},
       {"a Static variable is no procedure", "Static QUORVA_PAINT As Integer\r\n",
        "SUB QUORVA_PAINT"},
   };

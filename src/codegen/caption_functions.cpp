@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basic/number_text.h"
+#include "basic/procedure_words.h"
 #include "basic/text.h"
 #include "basic/val.h"
 #include "codegen/api_names.h"
@@ -50,8 +51,7 @@ void AddFirstCallAndReadOnly(std::string& text, const std::string& name,
 // Whether a captions file line can hold a caption function's name: only the header of a
 // function ("FUNCTION " after any blanks, in any case) can begin with one.
 bool CanNameAFunction(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(' ');
-  return first != std::string_view::npos && StartsWithIgnoreCase(line.substr(first), "FUNCTION ");
+  return StartsWithIgnoreCase(WithoutProcedureWords(line), "FUNCTION ");
 }
 
 // Appends the function to the captions file, creating the file for the first function. Only

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "basic/procedure_words.h"
 #include "basic/text.h"
 #include "basic/val.h"
 #include "conversion/routine_names.h"
@@ -320,13 +321,8 @@ namespace {
 // A Sub or Function line. Visual Basic 4 to 6 procedures may be Private, Public or Friend:
 // words Visual Basic 3 has not, so that its forms stop where they always did.
 bool IsProcedureHeader(std::string_view trimmed) {
-  for (const std::string_view scope : {"PRIVATE ", "PUBLIC ", "FRIEND "}) {
-    if (StartsWithIgnoreCase(trimmed, scope)) {
-      trimmed = LTrimView(trimmed.substr(scope.size()));
-      break;
-    }
-  }
-  return StartsWithIgnoreCase(trimmed, "SUB ") || StartsWithIgnoreCase(trimmed, "FUNCTION ");
+  const std::string_view text = WithoutProcedureWords(trimmed);
+  return StartsWithIgnoreCase(text, "SUB ") || StartsWithIgnoreCase(text, "FUNCTION ");
 }
 
 // The entries of the form's convertible controls, in the form's order, qualified by the

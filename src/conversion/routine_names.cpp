@@ -2,20 +2,13 @@
 
 #include <vector>
 
+#include "basic/procedure_words.h"
 #include "basic/text.h"
 #include "formfile/form_open.h"
 
 namespace quorva {
 
 namespace {
-
-// The text without a leading "Static" and the blanks after it: a Static procedure's head names
-// its procedure as any other does.
-std::string_view WithoutStatic(std::string_view text) {
-  if (text.size() <= 7 || !StartsWithIgnoreCase(text, "STATIC "))
-    return text;
-  return LTrimView(text.substr(7));
-}
 
 // MakeUniqueRoutineName over lines of any kind of text.
 template <typename LineRange>
@@ -25,7 +18,8 @@ std::string MakeUniqueName(std::string_view header, const LineRange& lines) {
   // they are found in one pass, and each later candidate is tried on them alone.
   std::vector<std::string_view> starts;
   for (const std::string_view line : lines) {
-    const std::string_view text = WithoutStatic(LTrimView(line));
+    // A Static (or Private, Public, Friend) procedure's head names its procedure as any other.
+    const std::string_view text = WithoutProcedureWords(line);
     if (!text.empty() && StartsWithIgnoreCase(text, base))
       starts.push_back(text);
   }

@@ -1,5 +1,6 @@
 #include "formfile/existing_routines.h"
 
+#include "basic/procedure_words.h"
 #include "basic/text.h"
 #include "formfile/form_open.h"
 #include "formfile/property_line.h"
@@ -10,18 +11,9 @@ ExistingRoutines ScanExistingRoutines(Platform& platform, const std::string& for
   const LineReader form = OpenFormFileOrEnd(platform, formPath);
   ExistingRoutines found;
   for (const std::string_view line : form.LineViews()) {
-    // Only a line beginning with S or F (any case) can be a header.
-    std::string_view text = LTrimView(line);
     // Visual Basic 4 to 6 procedures may be Private, Public or Friend (words Visual Basic 3
     // has not); a Static procedure is a procedure of the form as well.
-    for (const std::string_view word : {"PRIVATE ", "PUBLIC ", "FRIEND "}) {
-      if (text.size() > word.size() && StartsWithIgnoreCase(text, word)) {
-        text = LTrimView(text.substr(word.size()));
-        break;
-      }
-    }
-    if (text.size() > 7 && StartsWithIgnoreCase(text, "STATIC "))
-      text = LTrimView(text.substr(7));
+    const std::string_view text = WithoutProcedureWords(line);
     if (text.empty())
       continue;
     if (const char first = UpperChar(text.front()); first != 'S' && first != 'F')

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "basic/procedure_words.h"
 #include "basic/text.h"
 #include "rewrite/basic_line_layout.h"
 #include "rewrite/label_reference.h"
@@ -90,13 +91,7 @@ std::vector<CaptionLabel> CaptionLabels(const ConversionState& state) {
 }
 
 bool IsRoutineHeader(std::string_view line) {
-  // Most lines begin with another letter: they are passed over at it, and no text is made.
-  std::string_view text = LTrimView(line);
-  if (text.empty() || (UpperChar(text.front()) != 'S' && UpperChar(text.front()) != 'F'))
-    return false;
-  if (StartsWithIgnoreCase(text, "STATIC "))
-    text = LTrimView(text.substr(7));
-  return StartsWithIgnoreCase(text, "SUB ") || StartsWithIgnoreCase(text, "FUNCTION ");
+  return IsProcedureHead(line);
 }
 
 bool IsCommentLine(std::string_view line) {
