@@ -63,6 +63,10 @@ std::string SharedForm(const std::string& dataFile) {
 const std::string kOtherForm =
     FormText({"VERSION 2.00", "Begin Form Other ", "   Icon            =   FORM2.FRX:0000", "End"});
 
+const std::string kSixForm =
+    FormText({"VERSION 5.00", "Begin VB.Form Six", "   Begin VB.Label Label1",
+              "      Caption         =   \"Hi\"", "   End", "End", "Attribute VB_Name = \"Six\""});
+
 struct Case {
   const char* title;
   Files files;                    // the project's files, by path below the temporary root
@@ -189,6 +193,23 @@ TEST(BatchSafety, OriginalsStayAsTheyWereAndNothingIsLeftBehind) {
        {},
        {},
        "Label Label1\n"},
+      // A form of another version is refused where it lies: neither copied nor listed.
+      {"a Visual Basic 6 form elsewhere, in a Visual Basic 3 project",
+       with({{"P/P.MAK", "..\\A\\SIX.FRM\r\n"}, {"A/SIX.FRM", kSixForm}}),
+       {"@P/P.MAK", "--form", "..\\A\\SIX.FRM", "--save-code", "@P/CODE.TXT"},
+       1,
+       {},
+       {},
+       {"SIX.FRM, line 1: a Visual Basic 6 form (VERSION 5.00) in a Visual Basic 3 project."}},
+      {"its controls",
+       with({{"P/P.MAK", "..\\A\\SIX.FRM\r\n"}, {"A/SIX.FRM", kSixForm}}),
+       {"@P/P.MAK", "--form", "..\\A\\SIX.FRM", "--list"},
+       1,
+       {},
+       {},
+       {"SIX.FRM, line 1: a Visual Basic 6 form (VERSION 5.00) in a Visual Basic 3 project."},
+       {},
+       ""},
       // A read-only project file is not rewritten, and keeps its mode.
       {"a read-only project file",
        otherFiles,

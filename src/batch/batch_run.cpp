@@ -9,6 +9,7 @@
 #include "batch/batch_dialogs.h"
 #include "batch/batch_options.h"
 #include "batch/save_target.h"
+#include "conversion/form_version_check.h"
 #include "conversion/inventory.h"
 #include "conversion/picking.h"
 #include "formfile/project_entries.h"
@@ -338,7 +339,8 @@ class BatchSteps {
       return std::nullopt;
     }
     const std::size_t slash = path.rfind('/');
-    if (tell && !IsTextForm(app_.platform, path.substr(0, slash + 1), path.substr(slash + 1)))
+    if (tell && (!IsTextForm(app_.platform, path.substr(0, slash + 1), path.substr(slash + 1)) ||
+                 !CheckFormVersion(app_, path)))
       return std::nullopt;
     return path;
   }
@@ -365,7 +367,10 @@ class BatchSteps {
       return false;
     }
     const std::size_t slash = path.rfind('/');
-    if (!IsTextForm(app_.platform, path.substr(0, slash + 1), path.substr(slash + 1)))
+    // A form the conversion would refuse (another version's, a block that never ends) lists
+    // nothing: its refusal is told now.
+    if (!IsTextForm(app_.platform, path.substr(0, slash + 1), path.substr(slash + 1)) ||
+        !CheckFormVersion(app_, path))
       return false;
     PrintLines(out_, ListConvertibleControls(app_, path));
     return true;

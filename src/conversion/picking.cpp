@@ -113,12 +113,14 @@ bool PickForm(Application& app, PickingDialogs& dialogs, SelectionLists& lists) 
   project.formEntry.clear();
   if (!Trim(entry).empty()) {
     const FormLocalisation plan = PlanFormLocalisation(app.platform, project, entry);
-    // A form that is not saved as text is refused where it lies, before it is copied and the
-    // project file rewritten for nothing.
+    // A form that is not saved as text, or that the conversion would refuse (another
+    // version's, a block that never ends), is refused where it lies, before it is copied and
+    // the project file rewritten for nothing.
     const std::string lies = plan.Copies() ? plan.source : plan.destination;
     const std::size_t slash = lies.rfind('/');
     if (app.platform.files.FileExists(lies) &&
-        !IsTextForm(app.platform, lies.substr(0, slash + 1), lies.substr(slash + 1))) {
+        (!IsTextForm(app.platform, lies.substr(0, slash + 1), lies.substr(slash + 1)) ||
+         !CheckFormVersion(app, lies))) {
       window.SetCommandEnabled(Command::PickControls, false);
       window.PointMouseAt(Command::PickForm);
       return false;
