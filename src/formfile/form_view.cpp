@@ -43,6 +43,12 @@ bool IsEndLine(std::string_view text) {
          text.find('=') == std::string_view::npos;
 }
 
+// A property line whose name begins with Begin or End.
+bool IsPropertyNamedLikeABlockLine(std::string_view text) {
+  return (StartsWithIgnoreCase(text, "BEGIN") || StartsWithIgnoreCase(text, "END")) &&
+         text.find('=') != std::string_view::npos;
+}
+
 // A Begin line without the library of its type when that is VB (Begin VB.Label lblX).
 void AppendBeginLine(std::string& out, std::string_view line) {
   const std::size_t begin = line.size() - LTrimView(line).size();
@@ -96,6 +102,11 @@ class ViewBuilder {
       }
       if (IsEndLine(text)) {
         --depth;
+      } else if (IsPropertyNamedLikeABlockLine(text)) {
+        // An ActiveX control's property such as EndDate or BeginTime: no reader needs it, and
+        // the scans, which tell a control's Begin and End by the line's first letters as
+        // Visual Basic 3's forms allow, would take it for one.
+        continue;
       } else if (const std::optional<std::size_t> start = FrxTextStart(line)) {
         if (!FrxText(out, i, line, *start))
           return {{}, error_};
