@@ -1,4 +1,4 @@
-// Reading an arbitrary project file and resolving each of its entries.
+// Reading an arbitrary project file, as a .MAK and as a .vbp, and resolving each of its entries.
 #include "basic/text.h"
 #include "formfile/project_entries.h"
 #include "formfile/project_file.h"
@@ -19,6 +19,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (entry.empty())
         continue;
       ResolveEntrySource(f.platform, entry, ClassifyEntry(entry), f.app.project,
+                         EntryPurpose::BackupCopy);
+    }
+  } catch (const ProgramEnd&) {
+  }
+  // The same bytes as a Visual Basic 4 to 6 project: its Form= members resolved.
+  fuzz::FuzzApp v;
+  const std::string vbp = v.AddWorkFile("FUZZ.vbp", bytes);
+  std::vector<std::string> members;
+  try {
+    if (!ReadProjectFile(v.platform, v.app.project, members, vbp, "FUZZ.vbp"))
+      return 0;
+    for (const std::string& member : members) {
+      ResolveEntrySource(v.platform, member, ClassifyEntry(member), v.app.project,
                          EntryPurpose::BackupCopy);
     }
   } catch (const ProgramEnd&) {
