@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -554,6 +555,136 @@ TEST(DesktopProgram, SIGTERMLeavesTheProjectFolderAsItWas) {
   ASSERT_EQ(kill(quorva, SIGTERM), 0);
   EXPECT_EQ(WaitForExit(quorva, std::chrono::seconds(10)), 128 + SIGTERM);
   EXPECT_EQ(names(), before);
+}
+
+// The lines, each ended with CR LF, as Visual Basic writes them.
+std::string CrLfLines(std::initializer_list<std::string_view> lines) {
+  std::string text;
+  for (const std::string_view line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+// A Visual Basic 6 project by keyboard: the .vbp picked in the Open dialog, its version named
+// in the advice, its form in a subfolder chosen, a label of a Font block and one whose caption
+// is kept in the .frx converted; after the program, the project's files are as they were.
+TEST(DesktopProgram, AVisualBasic6ProjectByKeyboard) {
+  testing::TestDisplay display;
+  if (const std::string reason = display.Open(); !reason.empty())
+    GTEST_SKIP() << reason;
+  X11Desktop desktop;
+  ASSERT_TRUE(desktop.Connected());
+  Home home;
+  const std::string folder = home.dir.Path() + "projects/shop/";
+  home.dir.Write(
+      "projects/shop/Shop.vbp",
+      "Type=Exe\r\nForm=Forms\\frmAbout.frm\r\nStartup=\"frmAbout\"\r\nName=\"Shop\"\r\n");
+  home.dir.Write("projects/shop/Forms/frmAbout.frm",
+                 CrLfLines({"VERSION 5.00",
+                            "Begin VB.Form frmAbout",
+                            "   ClientHeight    =   2000",
+                            "   ScaleHeight     =   2000",
+                            "   ScaleWidth      =   3000",
+                            "   Begin VB.Label lblTitle",
+                            "      BeginProperty Font",
+                            "         Name            =   \"Arial\"",
+                            "         Size            =   12",
+                            "         Weight          =   700",
+                            "      EndProperty",
+                            "      Caption         =   \"Shop\"",
+                            "      Height          =   375",
+                            "      Width           =   2000",
+                            "   End",
+                            "   Begin VB.Label lblNotes",
+                            "      Caption         =   $\"frmAbout.frx\":0000",
+                            "      Height          =   855",
+                            "      Top             =   600",
+                            "      Width           =   2800",
+                            "   End",
+                            "End",
+                            "Attribute VB_Name = \"frmAbout\"",
+                            "Option Explicit"}));
+  home.dir.Write("projects/shop/Forms/frmAbout.frx", std::string("\x05\0\0\0Notes", 9));
+  const auto files = [&] {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      if (entry.is_regular_file())
+        found[entry.path().string()] = TempDir::ReadPath(entry.path().string());
+    }
+    return found;
+  };
+  const auto before = files();
+  const pid_t quorva = Launch(home);
+  ASSERT_GT(quorva, 0);
+  struct Reaper {
+    pid_t pid;
+    ~Reaper() {
+      if (waitpid(pid, nullptr, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+      }
+    }
+  } reaper{quorva};
+  const auto report = [&](const std::string& waitedFor) {
+    SaveScreen("xvfb-vb6-failed");
+    std::fprintf(stderr, "waited for: %s\nlast advice: %s\n", waitedFor.c_str(),
+                 home.LastStatus().c_str());
+    return false;
+  };
+  const auto status = [&](const std::string& text) {
+    return WaitUntil([&] {
+             const std::string last = home.LastStatus();
+             return last.starts_with("enabled\t") && last.find(text) != std::string::npos;
+           }) ||
+           report(text);
+  };
+  const auto focused = [&](const std::string& title) {
+    return WaitUntil([&] { return FocusedTitle() == title; }) || report("focus on " + title);
+  };
+
+  ASSERT_TRUE(status("Start by selecting the Project you wish to work on."));
+  ASSERT_TRUE(desktop.ActivateWindow("Quorva"));
+  ASSERT_TRUE(desktop.SendKeys("%p"));
+  ASSERT_TRUE(focused("Choose which Project..."));
+  ASSERT_TRUE(desktop.SendKeys(folder + "Shop.vbp"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(desktop.SendKeys("~"));
+  if (!WaitUntil([&] { return CountTitle(desktop, "Choose which Project...") == 0; })) {
+    ASSERT_TRUE(desktop.SendKeys("~"));  // a completion list took the first Enter
+  }
+  ASSERT_TRUE(status(folder + "Shop.vbp has been selected as the Visual Basic 6 project."));
+  SaveScreen("xvfb-vb6-project-picked");
+
+  ASSERT_TRUE(desktop.SendKeys("%m"));
+  ASSERT_TRUE(focused("Pick from the list"));
+  ASSERT_TRUE(desktop.SendKeys("~"));
+  ASSERT_TRUE(
+      status("Forms\\frmAbout.frm is the form you have chosen.\tUse 'Pick Controls' button"));
+
+  const std::string controls =
+      "Select the controls you wish to convert to code from the list on the Left";
+  ASSERT_TRUE(desktop.SendKeys("%c"));
+  ASSERT_TRUE(focused(controls));
+  ASSERT_TRUE(desktop.SendKeys("%a"));  // the first offered: lblNotes, its caption in the .frx
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  ASSERT_TRUE(desktop.SendKeys("~"));
+  ASSERT_TRUE(status("You have chosen  1 control for conversion."));
+
+  // Execute; No to the new files: the code is shown.
+  ASSERT_TRUE(desktop.SendKeys("%u"));
+  ASSERT_TRUE(WaitUntil([&] { return CountTitle(desktop, "Quorva") == 2; }) ||
+              report("the question"));
+  ASSERT_TRUE(desktop.SendKeys("%n"));
+  ASSERT_TRUE(status("To convert more controls, exit and open Quorva again"));
+  SaveScreen("xvfb-vb6-executed");
+
+  // Exit: the conversion's temporary files go with the program.
+  ASSERT_TRUE(desktop.ActivateWindow("Quorva"));
+  ASSERT_TRUE(desktop.SendKeys("%x"));
+  EXPECT_EQ(WaitForExit(quorva, std::chrono::seconds(10)), 0);
+  EXPECT_EQ(files(), before);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "conversion/picking.h"
 
+#include <algorithm>
+
 #include "basic/number_text.h"
 #include "basic/text.h"
 #include "conversion/form_version_check.h"
@@ -163,7 +165,10 @@ bool PrepareChosenForm(Application& app, SelectionLists& lists) {
       !CheckFormVersion(app, formPath))
     return endEarly();
 
-  const std::string chosenForm = project.formFile + " is the form you have chosen.";
+  // A form in a subfolder is named as Visual Basic names it, with backslashes.
+  std::string shownForm = project.formFile;
+  std::replace(shownForm.begin(), shownForm.end(), '/', '\\');
+  const std::string chosenForm = shownForm + " is the form you have chosen.";
   SetStatus(app, {chosenLine, pickFormLine, chosenForm,
                   "It may take a few seconds to identify all the controls on this form..."});
   const FormProperties form = ReadFormProperties(app.platform, formPath);
