@@ -1,7 +1,5 @@
 #include "conversion/picking.h"
 
-#include <algorithm>
-
 #include "basic/number_text.h"
 #include "basic/text.h"
 #include "conversion/form_version_check.h"
@@ -165,10 +163,7 @@ bool PrepareChosenForm(Application& app, SelectionLists& lists) {
       !CheckFormVersion(app, formPath))
     return endEarly();
 
-  // A form in a subfolder is named as Visual Basic names it, with backslashes.
-  std::string shownForm = project.formFile;
-  std::replace(shownForm.begin(), shownForm.end(), '/', '\\');
-  const std::string chosenForm = shownForm + " is the form you have chosen.";
+  const std::string chosenForm = FormFileAsShown(project) + " is the form you have chosen.";
   SetStatus(app, {chosenLine, pickFormLine, chosenForm,
                   "It may take a few seconds to identify all the controls on this form..."});
   const FormProperties form = ReadFormProperties(app.platform, formPath);
@@ -191,7 +186,7 @@ bool PrepareChosenForm(Application& app, SelectionLists& lists) {
     messages.Message(
         std::string(ErrorText(error)) + std::string(LB) + std::string(LB) +
         "Quorva encountered a problem when attempting to copy the original form file " +
-        project.formFile + "." + std::string(LB) + std::string(LB) +
+        FormFileAsShown(project) + "." + std::string(LB) + std::string(LB) +
         "Try again when you're ready.");
     state.workFormFile.clear();
     return endEarly();

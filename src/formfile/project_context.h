@@ -25,6 +25,17 @@ struct ProjectContext {
   const VisualBasicVersion* version = &VisualBasic3();
 };
 
+// The chosen form as messages and titles name it: formFile with Visual Basic's backslashes
+// between its folders.
+inline std::string FormFileAsShown(const ProjectContext& project) {
+  std::string shown = project.formFile;
+  for (char& c : shown) {
+    if (c == '/')
+      c = '\\';
+  }
+  return shown;
+}
+
 // The chosen form's file as the project file lists it.
 inline const std::string& ChosenFormEntry(const ProjectContext& project) {
   return project.formEntry.empty() ? project.formFile : project.formEntry;

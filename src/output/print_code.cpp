@@ -241,9 +241,10 @@ bool PrintOneCopy(Application& app, Printer& printer, PrintCancel& cancel) {
   printer.SetFontSize(8.25f);
   printer.SetFontBold(true);
   printer.SetDrawWidth(7);
-  PrintJob job{app, printer, cancel,
-               std::string(ProductTitle) + " Replacement Code - " + UCase(app.project.formFile),
-               app.project.projectDir + app.project.formFile};
+  PrintJob job{
+      app, printer, cancel,
+      std::string(ProductTitle) + " Replacement Code - " + UCase(FormFileAsShown(app.project)),
+      app.project.projectDir + app.project.formFile};
   const Outcome outcome = PrintDocument(job);
   if (outcome == Outcome::Cancelled)
     return false;

@@ -134,7 +134,7 @@ MPickFrm::MPickFrm(UiContext& context, QWidget* parent)
 
 void MPickFrm::Choose(SelectionLists& lists) {
   lists_ = &lists;
-  formName_->setText(FromWindows1252("FORM: " + Context().app.project.formFile));
+  formName_->setText(FromWindows1252("FORM: " + FormFileAsShown(Context().app.project)));
   formName_->adjustSize();
   ShowLists();
   UpdateButtons();

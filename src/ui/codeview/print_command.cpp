@@ -10,7 +10,7 @@ namespace quorva {
 
 void PrintCodeCommand(Application& app, QPrinter& printer, QWidget* window,
                       QtPrintDialog::ProjectFileCheck projectFileAt) {
-  printer.setDocName("Quorva - " + FromWindows1252(app.project.formFile));
+  printer.setDocName("Quorva - " + FromWindows1252(FormFileAsShown(app.project)));
   QtPrintDialog dialog(printer, *app.help, window, &app.platform.dialogs, std::move(projectFileAt));
   CnclPrnt cancelWindow(app.twipsPerPixel, window);
   QtPrinter qtPrinter(printer);
