@@ -21,7 +21,11 @@ TEST(ProjectFormat, AVbpLineListsItsFormModuleOrClass) {
       {"Module=Globals; Globals.bas", MemberKind::Module, "Globals", "Globals.bas"},
       {"Class=CPlayer; Classes\\CPlayer.cls", MemberKind::Class, "CPlayer", "Classes\\CPlayer.cls"},
       {"MODULE=NoName.bas", MemberKind::Module, "", "NoName.bas"},
-      {"UserControl=ctlDial.ctl", MemberKind::Other, "", ""},
+      // Related files: the key kept as the member's name, the resource file's quotes dropped.
+      {"UserControl=ctlDial.ctl", MemberKind::Related, "UserControl", "ctlDial.ctl"},
+      {"PropertyPage=Pages\\ppgDial.pag", MemberKind::Related, "PropertyPage",
+       "Pages\\ppgDial.pag"},
+      {"ResFile32=\"Project1.RES\"", MemberKind::Related, "ResFile32", "Project1.RES"},
       {"Reference=*\\G{00020430-0000-0000-C000-000000000046}#2.0#0#..\\STDOLE2.TLB#OLE Automation",
        MemberKind::Other, "", ""},
       {"Startup=\"frmMain\"", MemberKind::Other, "", ""},
@@ -41,6 +45,10 @@ TEST(ProjectFormat, AVbpLineListsItsFormModuleOrClass) {
             "Module=QuorvaAPI; quorvapi.bas");
   EXPECT_EQ(kVbpProject.writeMember({MemberKind::Class, "CPlayer", "CPlayer.cls"}),
             "Class=CPlayer; CPlayer.cls");
+  EXPECT_EQ(kVbpProject.writeMember({MemberKind::Related, "PropertyPage", "ppgDial.pag"}),
+            "PropertyPage=ppgDial.pag");
+  EXPECT_EQ(kVbpProject.writeMember({MemberKind::Related, "ResFile32", "Project1.RES"}),
+            "ResFile32=\"Project1.RES\"");
 }
 
 TEST(ProjectFormat, AMakLineIsItsFileWhateverItsKind) {

@@ -343,8 +343,16 @@ TEST(VbpProject, TheBackupKeepsTheFoldersAndCopiesTheWindowPositions) {
   VbpFolder p;
   p.dir.Write("VB/Shared/frmShared.frm", LabelForm("frmShared", "lblS"));
   p.dir.Write("VB/Shared/frmShared.frx", "shared data");
+  // The related files and their binary companions: a user control's, a property page's from
+  // elsewhere, the resource file.
+  p.dir.Write("VB/P/ctlDial.ctx", "dial data");
+  p.dir.Write("VB/P/Project1.RES", "resources");
+  p.dir.Write("VB/Shared/ppgDial.pag", "VERSION 5.00\r\nBegin VB.PropertyPage ppgDial\r\nEnd\r\n");
+  p.dir.Write("VB/Shared/ppgDial.pgx", "page data");
   Names lines = kProjectLines;
   lines.insert(lines.begin() + 6, "Form=..\\Shared\\frmShared.frm");
+  lines.insert(lines.begin() + 10, "PropertyPage=..\\Shared\\ppgDial.pag");
+  lines.insert(lines.begin() + 11, "ResFile32=\"Project1.RES\"");
   p.dir.Write("VB/P/Project1.vbp", Lines(lines));
   p.original = p.Files();
   ProgramRun run(p.path + "Project1.vbp");
@@ -357,18 +365,23 @@ TEST(VbpProject, TheBackupKeepsTheFoldersAndCopiesTheWindowPositions) {
 
   EXPECT_EQ(copied, (Names{"Project1.vbp", "Project1.vbw", "frmMain.frm", "Forms\\frmAbout.frm",
                            "Forms/Sub/frmOpts.frm", "..\\Shared\\frmShared.frm", "Globals.bas",
-                           "Classes\\CPlayer.cls"}));
-  // The form from elsewhere comes into the backup's folder, which lists it there.
+                           "Classes\\CPlayer.cls", "ctlDial.ctl", "..\\Shared\\ppgDial.pag",
+                           "Project1.RES"}));
+  // The form and the property page from elsewhere come into the backup's folder, which lists
+  // them there.
   Names backupLines = lines;
   backupLines[6] = "Form=frmShared.frm";
+  backupLines[10] = "PropertyPage=ppgDial.pag";
   EXPECT_EQ(p.Read("probakup/Project1.vbp"), Lines(backupLines));
   for (const std::string name :
        {"Project1.vbw", "frmMain.frm", "Forms/frmAbout.frm", "Forms/frmAbout.frx",
-        "Forms/Sub/frmOpts.frm", "Globals.bas", "Classes/CPlayer.cls"}) {
+        "Forms/Sub/frmOpts.frm", "Globals.bas", "Classes/CPlayer.cls", "ctlDial.ctl", "ctlDial.ctx",
+        "Project1.RES"}) {
     EXPECT_EQ(p.Read("probakup/" + std::string(name)), p.original.at(name)) << name;
   }
   EXPECT_EQ(p.Read("probakup/frmShared.frm"), LabelForm("frmShared", "lblS"));
   EXPECT_EQ(p.Read("probakup/FRMSHARED.FRX"), "shared data");
+  EXPECT_EQ(p.Read("probakup/ppgDial.pgx"), "page data");
   EXPECT_TRUE(run.t.dialogs.Messages().empty());
   EXPECT_EQ(p.OriginalsNow(), p.original);
 }

@@ -132,11 +132,12 @@ std::string AddProjectMember(Platform& platform, const ProjectFormat& format,
   if (format.apiModulePlace == ApiModulePlace::FirstLine)
     return InsertProjectLine(platform, directory, projectFile, line);
   return EditProjectFile(platform, format, directory, projectFile, [&](const Lines& lines) {
-    // After the last member line; with none, after a first Type= line, which Visual Basic
-    // writes first.
+    // After the last form, module or class line; with none, after a first Type= line, which
+    // Visual Basic writes first.
     std::size_t at = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (format.readMember(lines[i]).kind != MemberKind::Other)
+      const MemberKind kind = format.readMember(lines[i]).kind;
+      if (kind != MemberKind::Other && kind != MemberKind::Related)
         at = i + 1;
     }
     if (at == 0 && !lines.empty() && StartsWithIgnoreCase(Trim(lines[0]), "Type="))

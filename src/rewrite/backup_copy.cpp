@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "basic/text.h"
 #include "formfile/project_edit.h"
@@ -84,6 +87,39 @@ void CopyCompanion(Application& app, const std::string& directory,
   copiedFiles.push_back(actual);
 }
 
+// The binary files Visual Basic 5 and 6 keep beside a user control, property page, user
+// document or designer: the same name with another extension.
+std::vector<std::string> RelatedCompanions(const std::string& path) {
+  static constexpr std::pair<std::string_view, std::string_view> kCompanions[] = {
+      {".CTL", ".ctx"}, {".PAG", ".pgx"}, {".DOB", ".dox"}, {".DSR", ".dsx"}, {".DSR", ".dca"}};
+  std::vector<std::string> companions;
+  const std::string extension = UCase(Right(path, 4));
+  for (const auto& [of, companion] : kCompanions) {
+    if (extension == of)
+      companions.push_back(path.substr(0, path.size() - 4) + std::string(companion));
+  }
+  return companions;
+}
+
+// Copies the related companions of source that exist into folder (ending with "/") under the
+// names they have on disk; false after a message on failure.
+bool CopyRelatedCompanions(Platform& platform, const std::string& source,
+                           const std::string& folder) {
+  Files& files = platform.files;
+  for (const std::string& companion : RelatedCompanions(source)) {
+    if (!files.FileExists(companion))
+      continue;
+    const std::string name = fs::path(files.ActualPath(companion)).filename().string();
+    if (const FileError error = CopyWithoutOverwriting(files, companion, folder + name);
+        error != FileError::None) {
+      platform.dialogs.Message(
+          AfterError(error, "Unable to copy file into backup directory." + Breaks(3)));
+      return false;
+    }
+  }
+  return true;
+}
+
 // Makes the folders of a relative path (its last part a file name) inside directory.
 FileError MakeFolders(Files& files, const std::string& directory, const std::string& relative) {
   std::string folder = directory;
@@ -132,6 +168,10 @@ std::string CopyInFolderEntry(Application& app, const std::string& relative,
       }
     }
   }
+  const std::size_t slash = relative.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : relative.substr(0, slash + 1);
+  if (!CopyRelatedCompanions(platform, source, directory + folder))
+    return {};
   return relative;
 }
 
@@ -259,6 +299,8 @@ std::string CopyEntryToBackup(Application& app, std::string_view entry,
       }
     }
   }
+  if (!CopyRelatedCompanions(platform, resolved->sourcePath, directory))
+    return {};
   return bareName;
 }
 

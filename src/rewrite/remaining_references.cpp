@@ -195,7 +195,10 @@ std::vector<std::string> ProjectFiles(Application& app, const std::string& proje
   const ProjectFormat& format = app.project.version->project;
   for (const std::string& line : project.value.AllLines()) {
     const ProjectMember member = format.readMember(line);
-    if (member.kind == MemberKind::Other || member.file.empty())
+    // Related files (user controls, the resource file) are no code that names the form's
+    // labels the way its forms, modules and classes do.
+    if (member.kind == MemberKind::Other || member.kind == MemberKind::Related ||
+        member.file.empty())
       continue;
     const std::string& entry = member.file;
     if (const std::optional<std::string> path =

@@ -37,8 +37,19 @@ bool MakListsApiModule(std::string_view line) {
   return UCase(line).find("QUORVAPI.BAS") != std::string::npos;
 }
 
-// A .vbp file lists "Form=FILE", "Module=NAME; FILE" and "Class=NAME; FILE"; the key in any
-// letter case.
+// The keys of a .vbp file's lines that name a related file: one the project needs beside its
+// forms and modules.
+bool IsRelatedFileKey(std::string_view key) {
+  for (const std::string_view related :
+       {"UserControl", "PropertyPage", "UserDocument", "Designer", "RelatedDoc", "ResFile32"}) {
+    if (EqualsIgnoreCase(key, related))
+      return true;
+  }
+  return false;
+}
+
+// A .vbp file lists "Form=FILE", "Module=NAME; FILE" and "Class=NAME; FILE", and the related
+// files as "KEY=FILE" (the resource file in quotes); the key in any letter case.
 ProjectMember ReadVbpLine(std::string_view line) {
   ProjectMember member;
   const std::size_t equals = line.find('=');
@@ -49,6 +60,12 @@ ProjectMember ReadVbpLine(std::string_view line) {
   if (EqualsIgnoreCase(key, "Form")) {
     member.kind = MemberKind::Form;
     member.file = Trim(value);
+  } else if (IsRelatedFileKey(key)) {
+    member.kind = MemberKind::Related;
+    member.name = key;
+    member.file = Trim(value);
+    if (member.file.size() >= 2 && member.file.front() == '"' && member.file.back() == '"')
+      member.file = member.file.substr(1, member.file.size() - 2);
   } else if (EqualsIgnoreCase(key, "Module") || EqualsIgnoreCase(key, "Class")) {
     member.kind = EqualsIgnoreCase(key, "Module") ? MemberKind::Module : MemberKind::Class;
     const std::size_t semicolon = value.find(';');
@@ -70,6 +87,10 @@ std::string WriteVbpLine(const ProjectMember& member) {
       return "Module=" + member.name + "; " + member.file;
     case MemberKind::Class:
       return "Class=" + member.name + "; " + member.file;
+    case MemberKind::Related:
+      // Visual Basic writes the resource file's name in quotes, the others without.
+      return member.name + "=" +
+             (EqualsIgnoreCase(member.name, "ResFile32") ? "\"" + member.file + "\"" : member.file);
     case MemberKind::Other:
       break;
   }

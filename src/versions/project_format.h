@@ -11,13 +11,18 @@ enum class MemberKind {
   Form,
   Module,  // a code module (.bas)
   Class,   // a class module (.cls)
-  Other,   // every other line: settings, references, controls, other members
+  // A file the project uses that Quorva copies and reads nothing of: a user control, property
+  // page, user document, designer, related document or the resource file.
+  Related,
+  Other,  // every other line: settings, references, controls
 };
 
 // One line of a project file as its format reads it.
 struct ProjectMember {
   MemberKind kind = MemberKind::Other;
-  std::string name;  // a module's or class's name in the project, where the line gives one
+  // A module's or class's name in the project, where the line gives one; a related file's key
+  // as the line gives it ("UserControl").
+  std::string name;
   // The member's file as the line names it, trimmed: a bare name, a path relative to the
   // project's folder ("\" or "/" between folders) or a full path. A .MAK line reads as its
   // trimmed text whatever its kind, so that a line is matched as a whole.
