@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -224,6 +225,30 @@ TEST(CaptionFunctions, NameIsNumberedWhenTheFileHoldsIt) {
     CaptionsFixture f;
     f.dir.Write("CAPTION0.TMP", c.contents);
     EXPECT_EQ(CaptionFunctionName(f.app, "qVLabel10"), c.expected);
+  }
+}
+
+// A form converted before holds caption functions of its own (Label2(3)'s is Label23's name):
+// a name the form's code has is passed over, in the captions file's numbering.
+TEST(CaptionFunctions, NameIsNumberedPastTheFormsOwnFunctions) {
+  const struct {
+    std::string captions;  // the captions file, none when empty
+    std::set<std::string> formFunctions;
+    std::string expected;
+  } cases[] = {
+      {"", {"QVLABEL23_CAPTION"}, "qVLabel23_Caption1"},
+      {"", {"QVLABEL23_CAPTION", "QVLABEL23_CAPTION1"}, "qVLabel23_Caption2"},
+      {"Function qVLabel23_Caption1 (NewCaption As String) As String\r\n",
+       {"QVLABEL23_CAPTION"},
+       "qVLabel23_Caption2"},
+      {"", {"QVLABEL2_CAPTION", "FORM_LOAD"}, "qVLabel23_Caption"},
+  };
+  for (const auto& c : cases) {
+    CaptionsFixture f;
+    if (!c.captions.empty())
+      f.dir.Write("CAPTION0.TMP", c.captions);
+    f.app.conversion.existing.functionNames = c.formFunctions;
+    EXPECT_EQ(CaptionFunctionName(f.app, "qVLabel23"), c.expected) << c.expected;
   }
 }
 

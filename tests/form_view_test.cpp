@@ -2,6 +2,7 @@
 // made of, and the scans that read forms as written (control blocks, data file references).
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -416,6 +417,8 @@ TEST(ScanExistingRoutines, FindsPrivateAndPublicSupportRoutinesAfterTheAttribute
   EXPECT_TRUE(found.hasUntToPxl);
   EXPECT_FALSE(found.hasDrawRndedRectPic);  // another routine's name
   EXPECT_FALSE(found.hasUntToPxlPic);
+  // Every function's name is kept, for the caption functions to pass over.
+  EXPECT_EQ(found.functionNames, (std::set<std::string>{"UNTTOPXL"}));
 }
 
 // A control of a Visual Basic 6 form as written, just after its Begin line.

@@ -1,6 +1,7 @@
 #include "codegen/caption_functions.h"
 
 #include <algorithm>
+#include <set>
 
 #include "basic/number_text.h"
 #include "basic/procedure_words.h"
@@ -97,17 +98,37 @@ void AppendToCaptionsFile(Application& app, const std::string& function) {
 
 }  // namespace
 
-std::string CaptionFunctionName(Application& app, const std::string& rectName) {
+namespace {
+
+// The function name the captions file leaves free for name, numbered as MakeUniqueRoutineName
+// numbers one it holds.
+std::string FreeInCaptionsFile(Application& app, const std::string& name) {
   const std::string& path = app.conversion.captionsFile;
   // A captions file this conversion made exists: it is not looked for on disk again.
   const std::optional<Lines>& written = app.conversion.captionsFileFunctionLines;
   if (!written && !app.platform.files.FileExists(path))
-    return rectName + "_Caption";
+    return name;
   // The header's "FUNCTION " keeps the search to function names; the name follows it.
-  const std::string header = "FUNCTION " + rectName + "_Caption";
+  const std::string header = "FUNCTION " + name;
   if (written)
     return MakeUniqueRoutineName(header, *written).substr(9);
   return MakeUniqueRoutineName(app.platform, header, path).substr(9);
+}
+
+}  // namespace
+
+std::string CaptionFunctionName(Application& app, const std::string& rectName) {
+  // Nor may the name be a function the form's code has: a form converted before holds caption
+  // functions of its own (Label2(3)'s name is Label23's), and the new form would define one
+  // twice.
+  const std::set<std::string>& formFunctions = app.conversion.existing.functionNames;
+  const std::string base = rectName + "_Caption";
+  for (int number = 0;; ++number) {
+    const std::string name =
+        FreeInCaptionsFile(app, number == 0 ? base : base + std::to_string(number));
+    if (!formFunctions.contains(UCase(name)))
+      return name;
+  }
 }
 
 void WriteCaptionFunction(Application& app, const std::string& name, const DrawTextCaption& label) {

@@ -1,5 +1,7 @@
 #include "formfile/existing_routines.h"
 
+#include <cctype>
+
 #include "basic/procedure_words.h"
 #include "basic/text.h"
 #include "formfile/form_open.h"
@@ -21,6 +23,15 @@ ExistingRoutines ScanExistingRoutines(Platform& platform, const std::string& for
     const std::string_view trimmed = TrimView(text);
     if (!StartsWithIgnoreCase(trimmed, "SUB ") && !StartsWithIgnoreCase(trimmed, "FUNCTION "))
       continue;
+    if (StartsWithIgnoreCase(trimmed, "FUNCTION ")) {
+      const std::string_view rest = LTrimView(trimmed.substr(9));
+      std::size_t end = 0;
+      while (end < rest.size() &&
+             (std::isalnum(static_cast<unsigned char>(rest[end])) != 0 || rest[end] == '_'))
+        ++end;
+      if (end > 0)
+        found.functionNames.insert(UCase(rest.substr(0, end)));
+    }
     // The first 34 characters of the headers that the support routines are written with.
     const std::string head = UCase(Left(trimmed, 34));
     if (head == "SUB DRAWRNDEDRECTPIC (PIC AS CONTR")
