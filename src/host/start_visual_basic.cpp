@@ -105,6 +105,25 @@ bool WaitForAnotherVisualBasicWindow(Dialogs& dialogs, VisualBasicHost& host, st
   }
 }
 
+// Shrinks the window and runs start, which gives Visual Basic the new project; a failure of
+// the desktop is told. True when Visual Basic has the project, Quorva's window then raised.
+template <typename Start>
+bool RunStart(Application& app, VisualBasicHost& host, Start start) {
+  Dialogs& dialogs = app.platform.dialogs;
+  try {
+    ShrinkToCompactSize(host, dialogs);
+    if (!start())
+      return false;
+  } catch (const HostFailure& failure) {
+    dialogs.Message(
+        JoinLines({failure.text, "", "Error trying to start VB in order to load new project"}),
+        Icon::Stop);
+    return false;
+  }
+  host.desktop.ActivateWindow(ProductTitle);
+  return true;
+}
+
 // Visual Basic 4 to 6 open the project named on their command line: nothing is typed, and a
 // copy that runs already is left alone (another copy opens beside it).
 bool StartWithProjectOnCommandLine(Application& app, VisualBasicHost& host,
@@ -123,51 +142,34 @@ bool StartWithProjectOnCommandLine(Application& app, VisualBasicHost& host,
     return false;
   }
   setting = program->dosPath;  // remembered for the next time
-  try {
-    ShrinkToCompactSize(host, dialogs);
+  return RunStart(app, host, [&] {
     const std::size_t before = CountVisualBasicWindows(host.desktop);
     const std::string dosProject = VisualBasicPath(app.platform, nativeProjectPath);
     if (!host.desktop.StartProgram(program->nativePath, {dosProject}))
       throw HostFailure{std::string(ErrorText(FileError::FileNotFound))};
-    if (!WaitForAnotherVisualBasicWindow(dialogs, host, before))
-      return false;  // the caller says where the new project is, to be loaded by hand
-  } catch (const HostFailure& failure) {
-    dialogs.Message(
-        JoinLines({failure.text, "", "Error trying to start VB in order to load new project"}),
-        Icon::Stop);
-    return false;
-  }
-  host.desktop.ActivateWindow(ProductTitle);
-  return true;
+    // Without its window the caller says where the new project is, to be loaded by hand.
+    return WaitForAnotherVisualBasicWindow(dialogs, host, before);
+  });
 }
 
 }  // namespace
 
 bool StartVisualBasic(Application& app, VisualBasicHost& host,
                       const std::string& nativeProjectPath) {
-  Dialogs& dialogs = app.platform.dialogs;
   if (app.project.version->start.projectOnCommandLine)
     return StartWithProjectOnCommandLine(app, host, nativeProjectPath);
   if (app.settings.visualBasicPath.empty())
     return false;
-  try {
-    ShrinkToCompactSize(host, dialogs);
+  return RunStart(app, host, [&] {
     // Only the first Visual Basic window found is handled.
     if (const std::optional<std::string> title =
             FirstVisualBasicTitle(ListWindowTitles(host.desktop))) {
       if (!CloseVisualBasicFirst(app, host, *title))
         return false;
     }
-    if (!OpenProjectInVisualBasic(app, host, nativeProjectPath))
-      return false;  // the caller says where the new project is, to be loaded by hand
-  } catch (const HostFailure& failure) {
-    dialogs.Message(
-        JoinLines({failure.text, "", "Error trying to start VB in order to load new project"}),
-        Icon::Stop);
-    return false;
-  }
-  host.desktop.ActivateWindow(ProductTitle);
-  return true;
+    // Not opened, the caller says where the new project is, to be loaded by hand.
+    return OpenProjectInVisualBasic(app, host, nativeProjectPath);
+  });
 }
 
 void ConnectVisualBasicHost(Application& app, VisualBasicHost& host) {
