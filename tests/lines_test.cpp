@@ -178,6 +178,45 @@ TEST(LineReader, ReadsFileContentsByEitherRule) {
   EXPECT_EQ(LineReader("", LineEnds::Any).LineCount(), 0u);
 }
 
+// A built reader has the lines that joining what was added, each line followed by an LF, and
+// splitting the result would give; the base's lines are looked at in place.
+TEST(LineReaderBuilder, GivesTheLinesOfWhatWasAddedJoined) {
+  struct Case {
+    const char* what;
+    std::string base;
+    LineEnds ends;
+  };
+  // The Basic rule keeps a lone LF inside a line: joined, it ends a line.
+  for (const Case& c : {Case{"lines without breaks", "one\r\ntwo\r\n\r\nthree", LineEnds::Any},
+                        Case{"lines holding an LF", "a\nb\rc\n\r\n\rd\n", LineEnds::Basic}}) {
+    SCOPED_TRACE(c.what);
+    const LineReader base(c.base, c.ends);
+    LineReaderBuilder builder(base, 4);
+    std::string joined;
+    for (std::size_t i = base.LineCount(); i-- > 0;) {
+      builder.AddLineOf(i);
+      joined += std::string(base.LineAt(i)) + "\n";
+      // Texts of its own between them: an empty one, one ending in CR, in LF, in CR LF.
+      const std::string own = i % 4 == 0 ? "" : i % 4 == 1 ? "x\r" : i % 4 == 2 ? "y\n" : "z\r\nw";
+      builder.AddLine(own);
+      joined += own + "\n";
+    }
+    builder.AddText("p\rq\n");
+    joined += "p\rq\n";
+    const LineReader built = builder.Build();
+    EXPECT_EQ(built.AllLines(), SplitLines(joined));
+  }
+  // A line kept as it is is the base's own bytes.
+  const LineReader base("kept\r\nother", LineEnds::Any);
+  LineReaderBuilder builder(base, 2);
+  builder.AddLineOf(0);
+  builder.AddLine("new");
+  const LineReader built = builder.Build();
+  EXPECT_EQ(built.AllLines(), (Lines{"kept", "new"}));
+  EXPECT_EQ(built.LineAt(0).data(), base.LineAt(0).data());
+  EXPECT_EQ(LineReaderBuilder(base, 0).Build().LineCount(), 0u);
+}
+
 TEST(LineReader, EmptyReaderIsAtEnd) {
   LineReader reader;
   std::string line;

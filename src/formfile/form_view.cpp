@@ -2,6 +2,7 @@
 
 #include <array>
 #include <mutex>
+#include <optional>
 
 #include "basic/text.h"
 #include "formfile/font_block.h"
@@ -49,30 +50,37 @@ bool IsPropertyNamedLikeABlockLine(std::string_view text) {
          text.find('=') != std::string_view::npos;
 }
 
-// A Begin line without the library of its type when that is VB (Begin VB.Label lblX).
-void AppendBeginLine(std::string& out, std::string_view line) {
+// Where the type of a Begin line begins when its library is VB (Begin VB.Label lblX).
+std::optional<std::size_t> OwnLibraryType(std::string_view line) {
   const std::size_t begin = line.size() - LTrimView(line).size();
   const std::size_t type = line.find_first_not_of(' ', begin + 5);
-  if (type != std::string_view::npos && StartsWithIgnoreCase(line.substr(type), "VB.")) {
-    out += line.substr(0, type);
-    out += line.substr(type + 3);
+  if (type != std::string_view::npos && StartsWithIgnoreCase(line.substr(type), "VB."))
+    return type;
+  return std::nullopt;
+}
+
+// A Begin line without the library of its type when that is VB (Begin VB.Label lblX).
+void AppendBeginLine(std::string& out, std::string_view line) {
+  if (const std::optional<std::size_t> type = OwnLibraryType(line)) {
+    out += line.substr(0, *type);
+    out += line.substr(*type + 3);
   } else {
     out += line;
   }
 }
 
+// Builds the view line by line: the lines it keeps as they are stay where the file has them,
+// and only the lines it changes are texts of its own.
 class ViewBuilder {
  public:
   ViewBuilder(Files& files, const std::string& formPath, const LineReader& file)
-      : path_(formPath), file_(file), frx_(files, formPath.substr(0, formPath.rfind('/') + 1)) {}
+      : path_(formPath),
+        file_(file),
+        frx_(files, formPath.substr(0, formPath.rfind('/') + 1)),
+        out_(file, file.LineCount()) {}
 
   FormView Build() {
-    std::string out;
     const std::size_t count = file_.LineCount();
-    std::size_t size = 0;
-    for (std::size_t i = 0; i < count; ++i)
-      size += file_.LineAt(i).size() + 1;
-    out.reserve(size);
     int depth = 0;
     bool formStarted = false;
     for (std::size_t i = 0; i < count; ++i) {
@@ -80,24 +88,27 @@ class ViewBuilder {
       const std::string_view text = LTrimView(line);
       if (formStarted && depth == 0) {
         // The code section, after the attributes that Visual Basic 3 never wrote.
-        if (!StartsWithIgnoreCase(text, "ATTRIBUTE VB_")) {
-          out += line;
-          out += '\n';
-        }
+        if (!StartsWithIgnoreCase(text, "ATTRIBUTE VB_"))
+          out_.AddLineOf(i);
         continue;
       }
       if (!formStarted && IsObjectLine(text))
         continue;
       if (BeginsPropertyBlock(text)) {
-        if (!PropertyBlock(out, i))
+        if (!PropertyBlock(i))
           return {{}, error_};
         continue;
       }
       if (IsBeginLine(text)) {
         ++depth;
         formStarted = true;
-        AppendBeginLine(out, line);
-        out += '\n';
+        if (OwnLibraryType(line)) {
+          std::string begin;
+          AppendBeginLine(begin, line);
+          out_.AddLine(begin);
+        } else {
+          out_.AddLineOf(i);
+        }
         continue;
       }
       if (IsEndLine(text)) {
@@ -108,20 +119,19 @@ class ViewBuilder {
         // Visual Basic 3's forms allow, would take it for one.
         continue;
       } else if (const std::optional<std::size_t> start = FrxTextStart(line)) {
-        if (!FrxText(out, i, line, *start))
+        if (!FrxText(i, line, *start))
           return {{}, error_};
         continue;
       }
-      out += line;
-      out += '\n';
+      out_.AddLineOf(i);
     }
-    return {LineReader(std::move(out), LineEnds::Any), {}};
+    return {out_.Build(), {}};
   }
 
  private:
   // The block whose BeginProperty line is at position: a Font block's lines, nothing for any
   // other. Leaves position at the block's EndProperty line.
-  bool PropertyBlock(std::string& out, std::size_t& position) {
+  bool PropertyBlock(std::size_t& position) {
     const std::size_t first = position;
     const std::string_view begin = file_.LineAt(first);
     const bool font = EqualsIgnoreCase(PropertyBlockName(begin), "FONT");
@@ -134,8 +144,11 @@ class ViewBuilder {
         ++depth;
       } else if (EndsPropertyBlock(text)) {
         if (--depth == 0) {
-          if (font)
-            fontBlock.AppendLines(out, begin.substr(0, begin.size() - LTrimView(begin).size()));
+          if (font) {
+            std::string lines;
+            fontBlock.AppendLines(lines, begin.substr(0, begin.size() - LTrimView(begin).size()));
+            out_.AddText(lines);
+          }
           position = i;
           return true;
         }
@@ -152,7 +165,7 @@ class ViewBuilder {
   }
 
   // A property whose text is in the .frx, written as a Basic string.
-  bool FrxText(std::string& out, std::size_t position, std::string_view line, std::size_t start) {
+  bool FrxText(std::size_t position, std::string_view line, std::size_t start) {
     const std::string_view value = TrimView(line.substr(start));
     const std::string property(TrimView(line.substr(0, line.find('='))));
     std::string why;
@@ -167,15 +180,16 @@ class ViewBuilder {
                (reference ? reference->fileName : std::string(value)) + " (" + why + ").";
       return false;
     }
-    out += line.substr(0, start);
-    out += BasicTextExpression(*text);
-    out += '\n';
+    std::string written(line.substr(0, start));
+    written += BasicTextExpression(*text);
+    out_.AddLine(written);
     return true;
   }
 
   const std::string& path_;
   const LineReader& file_;
   FrxFiles frx_;
+  LineReaderBuilder out_;
   std::string error_;
 };
 

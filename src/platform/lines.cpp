@@ -102,11 +102,16 @@ LineReader::LineReader(Lines lines) {
   for (const std::string& line : lines)
     size += line.size();
   text->bytes.reserve(size);
-  text->spans.reserve(lines.size());
-  for (const std::string& line : lines) {
-    text->spans.push_back({text->bytes.size(), line.size()});
+  for (const std::string& line : lines)
     text->bytes += line;
+  // Placed once the bytes are all there, so that no line's place moves.
+  text->spans.reserve(lines.size());
+  const char* next = text->bytes.data();
+  for (const std::string& line : lines) {
+    text->spans.push_back({next, line.size()});
+    next += line.size();
   }
+  text->linesHoldBreaks = true;
   text->lines = std::move(lines);
   text_ = std::move(text);
 }
@@ -118,8 +123,9 @@ LineReader::LineReader(std::string contents, LineEnds ends) {
   // Room for lines of 24 characters on average: what is not used is never touched.
   text->spans.reserve(bytes.size() / 24 + 16);
   ForEachLine(bytes, ends, [&](std::size_t start, std::size_t length) {
-    text->spans.push_back({start, length});
+    text->spans.push_back({bytes.data() + start, length});
   });
+  text->linesHoldBreaks = ends == LineEnds::Basic;
   text_ = std::move(text);
 }
 
@@ -139,6 +145,56 @@ const Lines& LineReader::AllLines() const {
     text_->lines = std::move(lines);
   }
   return *text_->lines;
+}
+
+LineReaderBuilder::LineReaderBuilder(const LineReader& base, std::size_t expectedLines)
+    : base_(base.text_), text_(std::make_shared<LineReader::Text>()) {
+  text_->spans.reserve(expectedLines);
+}
+
+void LineReaderBuilder::AddLineOf(std::size_t position) {
+  const Span& span = base_->spans[position];
+  if (base_->linesHoldBreaks)
+    AddPiece(std::string_view(span.data, span.length), true);
+  else
+    text_->spans.push_back(span);
+}
+
+void LineReaderBuilder::AddLine(std::string_view text) {
+  AddPiece(text, false);
+}
+
+void LineReaderBuilder::AddText(std::string_view text) {
+  ForEachLine(text, LineEnds::Any, [&](std::size_t start, std::size_t length) {
+    Push(text.substr(start, length), false);
+  });
+}
+
+void LineReaderBuilder::AddPiece(std::string_view piece, bool inPlace) {
+  ForEachLine(piece, LineEnds::Any, [&](std::size_t start, std::size_t length) {
+    Push(piece.substr(start, length), inPlace);
+  });
+  // The LF after the piece ends its last line, or, after an empty piece or one that ends in
+  // an LF, is an empty line of its own; after a CR it is that CR's LF.
+  if (piece.empty() || piece.back() == '\n')
+    Push(piece.substr(piece.size()), inPlace);
+}
+
+void LineReaderBuilder::Push(std::string_view line, bool inPlace) {
+  if (inPlace) {
+    text_->spans.push_back({line.data(), line.size()});
+    return;
+  }
+  own_.emplace_back(text_->spans.size(), text_->bytes.size());
+  text_->bytes += line;
+  text_->spans.push_back({nullptr, line.size()});
+}
+
+LineReader LineReaderBuilder::Build() {
+  for (const auto& [index, start] : own_)
+    text_->spans[index].data = text_->bytes.data() + start;
+  text_->base = std::move(base_);
+  return LineReader(std::move(text_));
 }
 
 }  // namespace quorva

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorva {
@@ -57,7 +58,7 @@ class LineReader {
   std::size_t LineCount() const { return text_->spans.size(); }
   std::string_view LineAt(std::size_t position) const {
     const Span& span = text_->spans[position];
-    return std::string_view(text_->bytes.data() + span.start, span.length);
+    return std::string_view(span.data, span.length);
   }
   // Every line as a text of its own, made on first use.
   const Lines& AllLines() const;
@@ -90,18 +91,55 @@ class LineReader {
   Views LineViews() const { return Views(*this); }
 
  private:
+  friend class LineReaderBuilder;
+  // A line: where its bytes are, in the text's own bytes or in those of the text it was made
+  // from, which it keeps.
   struct Span {
-    std::size_t start;
+    const char* data;
     std::size_t length;
   };
   struct Text {
     std::string bytes;
     std::vector<Span> spans;
+    std::shared_ptr<const Text> base;  // the text whose bytes some lines are, kept while used
+    bool linesHoldBreaks = false;      // a line may hold a CR or an LF (the Basic rule keeps LF)
     mutable std::optional<Lines> lines;
   };
+  explicit LineReader(std::shared_ptr<const Text> text) : text_(std::move(text)) {}
 
   std::shared_ptr<const Text> text_;
   std::size_t next_ = 0;
+};
+
+// Makes a reader line by line from the lines of another, looked at in place (their bytes are
+// shared, not copied), and texts of its own, in any order. The reader made has the lines that
+// joining what was added into one text and splitting it at CR LF, a lone CR or a lone LF would
+// give, without making that text.
+class LineReaderBuilder {
+ public:
+  // Room is made for about expectedLines lines.
+  LineReaderBuilder(const LineReader& base, std::size_t expectedLines);
+
+  // The base's line at a position (below its LineCount), followed by an LF.
+  void AddLineOf(std::size_t position);
+  // A text of its own followed by an LF.
+  void AddLine(std::string_view text);
+  // A text of its own as it stands, its lines ending in LF.
+  void AddText(std::string_view text);
+  // The reader; the builder is used up.
+  LineReader Build();
+
+ private:
+  using Span = LineReader::Span;
+  // The lines of the piece followed by an LF; inPlace when the piece is the base's bytes.
+  void AddPiece(std::string_view piece, bool inPlace);
+  void Push(std::string_view line, bool inPlace);
+
+  std::shared_ptr<const LineReader::Text> base_;
+  std::shared_ptr<LineReader::Text> text_;
+  // The lines whose bytes are the text's own: their index and where they start in its bytes,
+  // which may move until the text is built.
+  std::vector<std::pair<std::size_t, std::size_t>> own_;
 };
 
 }  // namespace quorva
