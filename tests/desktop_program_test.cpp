@@ -373,7 +373,8 @@ TEST(DesktopProgram, TabAndEnterPressTheFocusedButtonUnderAWindowManager) {
   ASSERT_TRUE(focused("Choose which Project..."));
   ASSERT_TRUE(keys(home.project));
   ASSERT_TRUE(keys("~"));
-  if (!WaitUntil([&] { return CountTitle(desktop, "Choose which Project...") == 0; })) {
+  if (!WaitUntil([&] { return CountTitle(desktop, "Choose which Project...") == 0; },
+                 std::chrono::seconds(10))) {
     ASSERT_TRUE(keys("~"));  // a completion list took the first Enter
   }
   ASSERT_TRUE(status(home.project + " has been selected as the project."));
@@ -542,7 +543,8 @@ TEST(DesktopProgram, SIGTERMLeavesTheProjectFolderAsItWas) {
   ASSERT_TRUE(desktop.SendKeys(home.project));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   ASSERT_TRUE(desktop.SendKeys("~"));
-  if (!WaitUntil([&] { return CountTitle(desktop, "Choose which Project...") == 0; })) {
+  if (!WaitUntil([&] { return CountTitle(desktop, "Choose which Project...") == 0; },
+                 std::chrono::seconds(10))) {
     ASSERT_TRUE(desktop.SendKeys("~"));  // a completion list took the first Enter
   }
   ASSERT_TRUE(status(home.project + " has been selected as the project."));
@@ -651,7 +653,8 @@ TEST(DesktopProgram, AVisualBasic6ProjectByKeyboard) {
   ASSERT_TRUE(desktop.SendKeys(folder + "Shop.vbp"));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   ASSERT_TRUE(desktop.SendKeys("~"));
-  if (!WaitUntil([&] { return CountTitle(desktop, "Choose which Project...") == 0; })) {
+  if (!WaitUntil([&] { return CountTitle(desktop, "Choose which Project...") == 0; },
+                 std::chrono::seconds(10))) {
     ASSERT_TRUE(desktop.SendKeys("~"));  // a completion list took the first Enter
   }
   ASSERT_TRUE(status(folder + "Shop.vbp has been selected as the Visual Basic 6 project."));

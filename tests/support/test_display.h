@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,7 +33,10 @@ class TestDisplay {
   std::optional<std::string> previous_;  // DISPLAY before the test set it
 };
 
-// Polls the condition for up to ten seconds; whether it came true.
-bool WaitUntil(const std::function<bool()>& condition);
+// Polls the condition for up to the limit; whether it came true. The default is generous: a
+// sanitized build on a loaded machine brings a window or a viewer up slowly, and a condition
+// met returns at once.
+bool WaitUntil(const std::function<bool()>& condition,
+               std::chrono::seconds limit = std::chrono::seconds(30));
 
 }  // namespace quorva::testing
