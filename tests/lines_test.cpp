@@ -217,6 +217,35 @@ TEST(LineReaderBuilder, GivesTheLinesOfWhatWasAddedJoined) {
   EXPECT_EQ(LineReaderBuilder(base, 0).Build().LineCount(), 0u);
 }
 
+// The base's last lines added at once are its lines from that position, also from a reader
+// built so itself, and they end the reader.
+TEST(LineReaderBuilder, AddsTheBasesLastLines) {
+  for (const LineEnds ends : {LineEnds::Any, LineEnds::Basic}) {
+    const LineReader file("a\r\nb\nc\rd\r\n\r\ne", ends);
+    const Lines lines = file.AllLines();
+    for (std::size_t from = 0; from <= lines.size() + 1; ++from) {
+      SCOPED_TRACE(from);
+      LineReaderBuilder builder(file, 0);
+      builder.AddLine("head");
+      builder.AddLinesFrom(from);
+      const LineReader built = builder.Build();
+      std::string joined = "head\n";
+      for (std::size_t i = from; i < lines.size(); ++i)
+        joined += lines[i] + "\n";
+      EXPECT_EQ(built.AllLines(), SplitLines(joined));
+      // Its lines from each position again, past its own head line and within it.
+      for (std::size_t again = 0; again <= built.LineCount(); ++again) {
+        LineReaderBuilder next(built, 0);
+        next.AddLinesFrom(again);
+        const LineReader rebuilt = next.Build();
+        const Lines all = built.AllLines();
+        EXPECT_EQ(rebuilt.AllLines(),
+                  Lines(all.begin() + static_cast<std::ptrdiff_t>(again), all.end()));
+      }
+    }
+  }
+}
+
 TEST(LineReader, EmptyReaderIsAtEnd) {
   LineReader reader;
   std::string line;

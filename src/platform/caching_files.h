@@ -16,6 +16,10 @@ class CachingFiles : public ForwardingFiles {
   explicit CachingFiles(Files& files) : ForwardingFiles(files) {}
 
   FileResult<LineReader> ReadLines(const std::string& path, LineEnds ends) override;
+  // Read as the files below read it: these files read the same bytes their ReadFile does.
+  FileResult<std::string> ReadFileStart(const std::string& path, std::size_t size) override {
+    return Inner().ReadFileStart(path, size);
+  }
   void ForgetReads() override { kept_.clear(); }
 
   FileResult<std::unique_ptr<OutputFile>> OpenOutput(const std::string& path,

@@ -26,6 +26,13 @@ FileError WriteLine(OutputFile& file, std::string_view text) {
   return file.Write("\r\n");
 }
 
+FileResult<std::string> Files::ReadFileStart(const std::string& path, std::size_t size) {
+  FileResult<std::string> contents = ReadFile(path);
+  if (contents.ok() && contents.value.size() > size)
+    contents.value.resize(size);
+  return contents;
+}
+
 FileResult<LineReader> Files::ReadLines(const std::string& path, LineEnds ends) {
   FileResult<std::string> contents = ReadFile(path);
   if (!contents.ok())

@@ -2,6 +2,7 @@
 // projects come from. Paths are native; a directory path may end with "/".
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ class Files {
 
   // The whole contents of a file.
   virtual FileResult<std::string> ReadFile(const std::string& path) = 0;
+  // The first bytes of a file, at most size of them (the whole file when it is no longer),
+  // with the errors ReadFile gives. The default reads the whole file through ReadFile.
+  virtual FileResult<std::string> ReadFileStart(const std::string& path, std::size_t size);
   // Opens a file for writing, creating it or (Replace) emptying it first.
   virtual FileResult<std::unique_ptr<OutputFile>> OpenOutput(const std::string& path,
                                                              WriteMode mode) = 0;

@@ -153,7 +153,8 @@ LineReaderBuilder::LineReaderBuilder(const LineReader& base, std::size_t expecte
 }
 
 void LineReaderBuilder::AddLineOf(std::size_t position) {
-  const Span& span = base_->spans[position];
+  const std::size_t own = base_->spans.size();
+  const Span& span = position < own ? base_->spans[position] : base_->tail[position - own];
   if (base_->linesHoldBreaks)
     AddPiece(std::string_view(span.data, span.length), true);
   else
@@ -168,6 +169,26 @@ void LineReaderBuilder::AddText(std::string_view text) {
   ForEachLine(text, LineEnds::Any, [&](std::size_t start, std::size_t length) {
     Push(text.substr(start, length), false);
   });
+}
+
+void LineReaderBuilder::AddLinesFrom(std::size_t position) {
+  const std::size_t count = base_->spans.size() + base_->tailCount;
+  const std::size_t own = base_->spans.size();
+  if (base_->linesHoldBreaks || (base_->tailCount > 0 && position < own)) {
+    // Each line as it comes, up to the base's shared lines at most.
+    const std::size_t stop = base_->linesHoldBreaks ? count : own;
+    for (; position < stop; ++position)
+      AddLineOf(position);
+  }
+  if (position >= count)
+    return;
+  if (position >= own) {
+    text_->tail = base_->tail + (position - own);
+    text_->tailCount = count - position;
+  } else {
+    text_->tail = base_->spans.data() + position;
+    text_->tailCount = own - position;
+  }
 }
 
 void LineReaderBuilder::AddPiece(std::string_view piece, bool inPlace) {
