@@ -1,6 +1,9 @@
 #include "rewrite/caption_passes.h"
 
+#include <cstring>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "basic/text.h"
 #include "rewrite/caption_line_rewrite.h"
@@ -122,6 +125,58 @@ bool AddDimDi(Dialogs& dialogs, LineReader& input, OutputFile& output, DiRoutine
                     "Problem encountered while trying to add 'Dim di$' statement to routines that "
                     "require this new statement.");
     return false;
+  }
+  return true;
+}
+
+bool AddDimDiInPlace(std::string& text, std::size_t codeStart, std::size_t firstCodeLine,
+                     DiRoutines& routines, CopiedLines* copied) {
+  // Where each Dim goes: after the line break of a header line.
+  std::vector<std::size_t> inserts;
+  std::vector<std::size_t> insertLines;  // the header's line number
+  std::size_t line = firstCodeLine;
+  for (std::size_t start = codeStart; start < text.size(); ++line) {
+    const std::size_t lf = text.find('\n', start);
+    if (lf == std::string::npos || lf == start || text[lf - 1] != '\r')
+      return false;
+    const std::string_view content(text.data() + start, lf - 1 - start);
+    if (content.find('\r') != std::string_view::npos)
+      return false;
+    const bool userLine = copied == nullptr || copied->IsCopied(line);
+    if (userLine && !routines.empty() && IsRoutineHeader(content) &&
+        routines.contains(std::string(content))) {
+      inserts.push_back(lf + 1);
+      insertLines.push_back(line);
+    }
+    start = lf + 1;
+  }
+  routines.clear();
+  if (inserts.empty())
+    return true;
+  constexpr std::string_view kDim = "\tDim di$\r\n";
+  // Moved back from the end, each piece once, into the room made at the end.
+  const std::size_t oldSize = text.size();
+  text.resize(oldSize + inserts.size() * kDim.size());
+  std::size_t to = text.size();
+  std::size_t pieceEnd = oldSize;
+  for (std::size_t i = inserts.size(); i-- > 0;) {
+    const std::size_t piece = pieceEnd - inserts[i];
+    to -= piece;
+    std::memmove(text.data() + to, text.data() + inserts[i], piece);
+    to -= kDim.size();
+    std::memcpy(text.data() + to, kDim.data(), kDim.size());
+    pieceEnd = inserts[i];
+  }
+  if (copied != nullptr) {
+    CopiedLines written;
+    std::size_t from = 0;
+    for (const std::size_t header : insertLines) {
+      written.AppendFrom(*copied, from, header + 1);
+      written.Append(false, 1);
+      from = header + 1;
+    }
+    written.AppendFrom(*copied, from, copied->Size());
+    *copied = std::move(written);
   }
   return true;
 }
