@@ -25,6 +25,9 @@ class CachingFiles : public ForwardingFiles {
   FileResult<std::unique_ptr<OutputFile>> OpenOutput(const std::string& path,
                                                      WriteMode mode) override;
   FileError CopyFile(const std::string& from, const std::string& to) override;
+  // Keeps the contents written as the file's lines (CR LF, lone CR and lone LF end a line),
+  // so that reading the file back reads nothing.
+  FileError WriteWholeFile(const std::string& path, std::string& contents) override;
   FileError RemoveFile(const std::string& path) override;
   FileError RenameFile(const std::string& from, const std::string& to) override;
   FileError MakeDirectory(const std::string& path) override;

@@ -91,6 +91,12 @@ class Files {
   // The file is finished: it stays, whatever becomes of the run.
   virtual void MarkFinished(const std::string& path);
 
+  // Writes the file's whole contents, creating it or replacing it, as OpenOutput (Replace),
+  // one Write and Close do, whose first error it gives. An implementation that keeps what it
+  // read may keep the contents as what the file holds; contents is left as it was when it
+  // returns an error, and may be taken otherwise.
+  virtual FileError WriteWholeFile(const std::string& path, std::string& contents);
+
   // A text file's lines, split by the given rule. An implementation may keep what it read
   // until a file is changed through it or ForgetReads is called.
   virtual FileResult<LineReader> ReadLines(const std::string& path, LineEnds ends);

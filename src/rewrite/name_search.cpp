@@ -80,14 +80,23 @@ NameSearch::NameSearch(const std::vector<std::string_view>& names) : count_(name
       }
     }
   }
+  for (int code = 0; code < 256; ++code) {
+    const std::size_t cls = byteClass_[static_cast<std::size_t>(code)];
+    leavesStart_[static_cast<std::size_t>(code)] = next_[cls] != 0;
+  }
 }
 
 bool NameSearch::AnyIn(std::string_view text) const {
   if (matchesEverything_)
     return true;
   std::uint32_t state = 0;
-  for (const char c : text) {
-    state = next_[state * classes_ + byteClass_[static_cast<unsigned char>(c)]];
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (state == 0) {
+      i = SkipInStart(text, i);
+      if (i == text.size())
+        break;
+    }
+    state = next_[state * classes_ + byteClass_[static_cast<unsigned char>(text[i])]];
     if (found_[state])
       return true;
   }
@@ -108,10 +117,16 @@ std::vector<char> NameSearch::NamedIn(std::string_view text) const {
 }
 
 void NameSearch::NamedIndexes(std::string_view text, std::vector<std::size_t>& indexes) const {
-  indexes.assign(ending_.front().begin(), ending_.front().end());  // empty names
+  // Empty names, once: the first state names nothing else, so its bytes are passed over.
+  indexes.assign(ending_.front().begin(), ending_.front().end());
   std::uint32_t state = 0;
-  for (const char c : text) {
-    state = next_[state * classes_ + byteClass_[static_cast<unsigned char>(c)]];
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (state == 0) {
+      i = SkipInStart(text, i);
+      if (i == text.size())
+        break;
+    }
+    state = next_[state * classes_ + byteClass_[static_cast<unsigned char>(text[i])]];
     if (found_[state])
       indexes.insert(indexes.end(), ending_[state].begin(), ending_[state].end());
   }

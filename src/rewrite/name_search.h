@@ -25,6 +25,9 @@ class NameSearch {
  private:
   // A state per prefix of a name, with its move for each class of byte worked out ahead.
   std::array<std::uint8_t, 256> byteClass_{};  // 0 for a byte no name holds
+  // The bytes that lead out of the first state: a walk in the first state passes over the
+  // others, each looked at on its own rather than one after another through the states.
+  std::array<bool, 256> leavesStart_{};
   std::size_t classes_ = 1;
   std::vector<std::uint32_t> next_;  // state * classes_ + class
   std::vector<char> found_;          // a name ends at the state (or at a suffix of it)
@@ -32,6 +35,14 @@ class NameSearch {
   std::vector<std::vector<std::size_t>> ending_;
   std::size_t count_ = 0;
   bool matchesEverything_ = false;  // an empty name is in every text
+
+  // The position of the first byte at or after from that leads out of the first state, or the
+  // text's size.
+  std::size_t SkipInStart(std::string_view text, std::size_t from) const {
+    while (from < text.size() && !leavesStart_[static_cast<unsigned char>(text[from])])
+      ++from;
+    return from;
+  }
 };
 
 }  // namespace quorva
