@@ -82,6 +82,22 @@ TEST(SplitLines, FindsTheBreakWhereverItFallsInALongLine) {
   }
 }
 
+TEST(SplitLines, FindsEveryBreakOfATextFullOfThem) {
+  // Several breaks of each kind close together, the whole shifted a byte at a time, so that
+  // each falls at every place a run of bytes can start, a CR LF across two runs too.
+  for (std::size_t shift = 0; shift < 40; ++shift) {
+    SCOPED_TRACE(shift);
+    const Lines lines = {std::string(shift, 'x'), "a", "bb", "", "ccc",
+                         std::string(20, 'y'),    "",  "d"};
+    const std::string breaks[] = {"\r\n", "\r", "\n", "\r\n", "\r", "\n", "\n"};
+    std::string text;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+      text += lines[i] + breaks[i];
+    EXPECT_EQ(SplitLines(text + lines.back()), lines);
+    EXPECT_EQ(SplitLines(text + lines.back() + "\r\n"), lines);
+  }
+}
+
 TEST(SplitBasicLines, CrEndsALine) {
   EXPECT_EQ(SplitBasicLines("one\rtwo\r"), (Lines{"one", "two"}));
 }

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quorva {
 
 namespace {
@@ -45,9 +49,54 @@ class BreakFinder {
 };
 
 // Calls line(start, length) for each line of the contents, an LF right after a CR being part
+// of its break: every line end found in one walk over the bytes, 16 at a time where the
+// processor compares them so.
+template <typename OnLine>
+void ForEachLineAtAnyEnd(std::string_view contents, OnLine line) {
+  const char* bytes = contents.data();
+  const std::size_t size = contents.size();
+  std::size_t start = 0;
+  std::size_t crLf = static_cast<std::size_t>(-1);  // the LF that ends a CR LF, passed over
+  const auto lineEnd = [&](std::size_t at) {
+    if (at == crLf)
+      return;
+    line(start, at - start);
+    start = at + 1;
+    if (bytes[at] == '\r' && start < size && bytes[start] == '\n') {
+      crLf = start;
+      ++start;
+    }
+  };
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; i + 16 <= size; i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    unsigned ends = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf))));
+    while (ends != 0) {
+      lineEnd(i + static_cast<std::size_t>(__builtin_ctz(ends)));
+      ends &= ends - 1;
+    }
+  }
+#endif
+  for (; i < size; ++i) {
+    if (bytes[i] == '\r' || bytes[i] == '\n')
+      lineEnd(i);
+  }
+  if (start < size)
+    line(start, size - start);
+}
+
+// Calls line(start, length) for each line of the contents, an LF right after a CR being part
 // of its break.
 template <typename OnLine>
 void ForEachLine(std::string_view contents, LineEnds ends, OnLine line) {
+  if (ends == LineEnds::Any) {
+    ForEachLineAtAnyEnd(contents, line);
+    return;
+  }
   BreakFinder breaks(contents, ends);
   std::size_t start = 0;
   while (start < contents.size()) {
