@@ -29,8 +29,10 @@ class NameSearch {
   // others, each looked at on its own rather than one after another through the states.
   std::array<bool, 256> leavesStart_{};
   std::size_t classes_ = 1;
-  std::vector<std::uint32_t> next_;  // state * classes_ + class
-  std::vector<char> found_;          // a name ends at the state (or at a suffix of it)
+  // By state * classes_ + class: the row (state * classes_) of the state moved to, shifted up
+  // a bit, with 1 in the lowest bit where a name ends at that state.
+  std::vector<std::uint32_t> next_;
+  std::vector<char> found_;  // a name ends at the state (or at a suffix of it)
   // The names (indexes) that end at each state or at a suffix of it.
   std::vector<std::vector<std::size_t>> ending_;
   std::size_t count_ = 0;
