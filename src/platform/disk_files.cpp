@@ -150,6 +150,15 @@ class DiskOutputFile final : public OutputFile {
       return FileError::PathFileAccessError;
     if (firstError_ != FileError::None)
       return firstError_;
+    // A text as large as the buffer goes out as it is, after what the buffer holds, rather
+    // than through a copy of it.
+    if (bytes.size() >= kBufferSize) {
+      if (Flush() == FileError::None) {
+        if (const int error = WriteAll(fd_, bytes); error != 0)
+          firstError_ = FileErrorFromErrno(error);
+      }
+      return firstError_;
+    }
     buffer_.append(bytes);
     if (buffer_.size() >= kBufferSize)
       return Flush();
