@@ -492,7 +492,8 @@ TEST(CaptionReferencesTest, AddsDimDiInPlaceAsThePassOverTheLines) {
   // Lines not each ended by CR LF alone are left to the pass over the lines, untouched.
   for (const std::string& odd :
        {std::string("Sub A ()\nEnd Sub\r\n"), std::string("Sub A ()\r\nEnd\rSub\r\n"),
-        std::string("Sub A ()\r\nEnd Sub")}) {
+        std::string("Sub A ()\r\nEnd Sub"), std::string("\nSub A ()\r\n"),
+        std::string("Sub A ()\r\r\n")}) {
     std::string unchanged = head + odd;
     DiRoutines kept = needing;
     CopiedLines keptCopied = origins;
@@ -501,6 +502,11 @@ TEST(CaptionReferencesTest, AddsDimDiInPlaceAsThePassOverTheLines) {
     EXPECT_EQ(kept, needing);
     EXPECT_EQ(keptCopied.Size(), origins.Size());
   }
+  // A text that is all code, from its first byte.
+  std::string lone = "\nSub A ()\r\n";
+  DiRoutines kept = needing;
+  EXPECT_FALSE(AddDimDiInPlace(lone, 0, 0, kept));
+  EXPECT_EQ(lone, "\nSub A ()\r\n");
 }
 
 // An output whose every write fails as on a full disk.

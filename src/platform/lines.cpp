@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/line_ends.h"
 
 namespace quorva {
 
@@ -49,8 +47,7 @@ class BreakFinder {
 };
 
 // Calls line(start, length) for each line of the contents, an LF right after a CR being part
-// of its break: every line end found in one walk over the bytes, 16 at a time where the
-// processor compares them so.
+// of its break: every line end found in one walk over the bytes.
 template <typename OnLine>
 void ForEachLineAtAnyEnd(std::string_view contents, OnLine line) {
   const char* bytes = contents.data();
@@ -67,24 +64,7 @@ void ForEachLineAtAnyEnd(std::string_view contents, OnLine line) {
       ++start;
     }
   };
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i cr = _mm_set1_epi8('\r');
-  const __m128i lf = _mm_set1_epi8('\n');
-  for (; i + 16 <= size; i += 16) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-    unsigned ends = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf))));
-    while (ends != 0) {
-      lineEnd(i + static_cast<std::size_t>(__builtin_ctz(ends)));
-      ends &= ends - 1;
-    }
-  }
-#endif
-  for (; i < size; ++i) {
-    if (bytes[i] == '\r' || bytes[i] == '\n')
-      lineEnd(i);
-  }
+  ForEachLineEndCharacter(contents, lineEnd);
   if (start < size)
     line(start, size - start);
 }

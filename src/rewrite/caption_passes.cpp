@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "basic/text.h"
+#include "platform/line_ends.h"
 #include "rewrite/caption_line_rewrite.h"
 
 namespace quorva {
@@ -135,21 +136,35 @@ bool AddDimDiInPlace(std::string& text, std::size_t codeStart, std::size_t first
   std::vector<std::size_t> inserts;
   std::vector<std::size_t> insertLines;  // the header's line number
   std::size_t line = firstCodeLine;
-  for (std::size_t start = codeStart; start < text.size(); ++line) {
-    const std::size_t lf = text.find('\n', start);
-    if (lf == std::string::npos || lf == start || text[lf - 1] != '\r')
-      return false;
-    const std::string_view content(text.data() + start, lf - 1 - start);
-    if (content.find('\r') != std::string_view::npos)
-      return false;
+  std::size_t start = codeStart;
+  // Each CR is followed by an LF, and each LF follows a CR.
+  bool crLfOnly = true;
+  std::size_t cr = std::string::npos;
+  ForEachLineEndCharacter(std::string_view(text).substr(codeStart), [&](std::size_t at) {
+    at += codeStart;
+    if (text[at] == '\r') {
+      crLfOnly = crLfOnly && cr == std::string::npos;
+      cr = at;
+      return;
+    }
+    if (!crLfOnly || at == 0 || cr != at - 1) {
+      crLfOnly = false;
+      return;
+    }
+    cr = std::string::npos;
+    const std::string_view content(text.data() + start, at - 1 - start);
     const bool userLine = copied == nullptr || copied->IsCopied(line);
     if (userLine && !routines.empty() && IsRoutineHeader(content) &&
         routines.contains(std::string(content))) {
-      inserts.push_back(lf + 1);
+      inserts.push_back(at + 1);
       insertLines.push_back(line);
     }
-    start = lf + 1;
-  }
+    start = at + 1;
+    ++line;
+  });
+  // The last line ends in CR LF too.
+  if (!crLfOnly || cr != std::string::npos || start != text.size())
+    return false;
   routines.clear();
   if (inserts.empty())
     return true;
