@@ -80,9 +80,21 @@ NameSearch::NameSearch(const std::vector<std::string_view>& names) : count_(name
       }
     }
   }
+  std::size_t starts = 0;
   for (int code = 0; code < 256; ++code) {
     const std::size_t cls = byteClass_[static_cast<std::size_t>(code)];
     leavesStart_[static_cast<std::size_t>(code)] = next_[cls] != 0;
+    if (next_[cls] != 0) {
+      if (starts < fewStarts_.size())
+        fewStarts_[starts] = static_cast<char>(code);
+      ++starts;
+    }
+  }
+  // Up to four, the first repeated in the places left.
+  if (starts > 0 && starts <= fewStarts_.size()) {
+    for (std::size_t i = starts; i < fewStarts_.size(); ++i)
+      fewStarts_[i] = fewStarts_[0];
+    fewStartCount_ = starts;
   }
   // Each move as the start of the row of the state it goes to, and whether a name ends there
   // in its lowest bit: a step of a walk is one load, with nothing to multiply on its way.
