@@ -248,6 +248,13 @@ TEST(LineReaderBuilder, AddsTheBasesLastLines) {
       std::string joined = "head\n";
       for (std::size_t i = from; i < lines.size(); ++i)
         joined += lines[i] + "\n";
+      // Lines added after them come after them.
+      LineReaderBuilder more(file, 0);
+      more.AddLinesFrom(from);
+      more.AddLine("tail");
+      more.AddLinesFrom(from);
+      EXPECT_EQ(more.Build().AllLines(),
+                SplitLines(joined.substr(5) + "tail\n" + joined.substr(5)));
       EXPECT_EQ(built.AllLines(), SplitLines(joined));
       // Its lines from each position again, past its own head line and within it.
       for (std::size_t again = 0; again <= built.LineCount(); ++again) {

@@ -182,6 +182,7 @@ LineReaderBuilder::LineReaderBuilder(const LineReader& base, std::size_t expecte
 }
 
 void LineReaderBuilder::AddLineOf(std::size_t position) {
+  OwnTheTail();
   const std::size_t own = base_->spans.size();
   const Span& span = position < own ? base_->spans[position] : base_->tail[position - own];
   if (base_->linesHoldBreaks)
@@ -200,7 +201,16 @@ void LineReaderBuilder::AddText(std::string_view text) {
   });
 }
 
+void LineReaderBuilder::OwnTheTail() {
+  if (text_->tailCount == 0)
+    return;
+  text_->spans.insert(text_->spans.end(), text_->tail, text_->tail + text_->tailCount);
+  text_->tail = nullptr;
+  text_->tailCount = 0;
+}
+
 void LineReaderBuilder::AddLinesFrom(std::size_t position) {
+  OwnTheTail();
   const std::size_t count = base_->spans.size() + base_->tailCount;
   const std::size_t own = base_->spans.size();
   if (base_->linesHoldBreaks || (base_->tailCount > 0 && position < own)) {
@@ -231,6 +241,7 @@ void LineReaderBuilder::AddPiece(std::string_view piece, bool inPlace) {
 }
 
 void LineReaderBuilder::Push(std::string_view line, bool inPlace) {
+  OwnTheTail();
   if (inPlace) {
     text_->spans.push_back({line.data(), line.size()});
     return;

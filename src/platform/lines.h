@@ -131,8 +131,8 @@ class LineReaderBuilder {
   void AddLine(std::string_view text);
   // A text of its own as it stands, its lines ending in LF.
   void AddText(std::string_view text);
-  // The base's lines from a position to its end, each followed by an LF, as the last lines:
-  // nothing is added after them. Where the base's lines hold no break, their places are the
+  // The base's lines from a position to its end, each followed by an LF. Where the base's
+  // lines hold no break and nothing is added after them, the list of their places is the
   // base's, shared rather than copied.
   void AddLinesFrom(std::size_t position);
   // The reader; the builder is used up.
@@ -143,6 +143,8 @@ class LineReaderBuilder {
   // The lines of the piece followed by an LF; inPlace when the piece is the base's bytes.
   void AddPiece(std::string_view piece, bool inPlace);
   void Push(std::string_view line, bool inPlace);
+  // Copies the places of shared last lines into the reader's own list, before more are added.
+  void OwnTheTail();
 
   std::shared_ptr<const LineReader::Text> base_;
   std::shared_ptr<LineReader::Text> text_;
