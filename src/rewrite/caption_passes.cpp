@@ -60,8 +60,10 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
   // second Dim would be a duplicate definition.
   std::set<std::string> declaring;
   std::string lastRecorded;
-  std::string line;
-  for (std::size_t position = input.Position(); input.ReadLine(line); position = input.Position()) {
+  // Each line looked at in place, as the reader holds it.
+  for (std::size_t position = input.Position(); position < input.LineCount(); ++position) {
+    const std::string_view line = input.LineAt(position);
+    input.Seek(position + 1);
     if (IsRoutineHeader(line)) {
       routine = line;
       out.Line(line);
