@@ -56,6 +56,30 @@ TEST(CachingFiles, ReadsAFileOnceUntilItIsWrittenThrough) {
   EXPECT_EQ(disk.reads[path], 4);
 }
 
+// A file written whole is kept as written: reading it back reads nothing, until a write
+// through the files or ForgetReads. A failed write keeps nothing and leaves the text.
+TEST(CachingFiles, KeepsAFileWrittenWholeAsItsLines) {
+  TempDir dir;
+  CountingFiles disk;
+  CachingFiles files(disk);
+  const std::string path = dir.Path() + "NEW.FRM";
+  std::string text = "one\r\ntwo\rthree\n";
+  ASSERT_EQ(files.WriteWholeFile(path, text), FileError::None);
+  EXPECT_EQ(dir.Read("NEW.FRM"), "one\r\ntwo\rthree\n");
+  EXPECT_EQ(ReadAll(files, path), (Lines{"one", "two", "three"}));
+  EXPECT_EQ(disk.reads[path], 0);
+  std::string again = "four\r\n";
+  ASSERT_EQ(files.WriteWholeFile(path, again), FileError::None);
+  EXPECT_EQ(ReadAll(files, path), (Lines{"four"}));
+  files.ForgetReads();
+  EXPECT_EQ(ReadAll(files, path), (Lines{"four"}));
+  EXPECT_EQ(disk.reads[path], 1);
+
+  std::string kept = "five\r\n";
+  EXPECT_EQ(files.WriteWholeFile(dir.Path() + "NODIR/NEW.FRM", kept), FileError::PathNotFound);
+  EXPECT_EQ(kept, "five\r\n");
+}
+
 TEST(CachingFiles, ACopyKeepsItsSourcesLines) {
   TempDir dir;
   const std::string source = dir.Write("FORM1.FRM", "a\r\nb\r\n");

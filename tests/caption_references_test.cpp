@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "basic/text.h"
+#include "platform/string_output.h"
 #include "rewrite/caption_line_rewrite.h"
 #include "rewrite/caption_passes.h"
 #include "rewrite/new_form.h"
@@ -497,6 +498,69 @@ TEST(CaptionReferencesTest, UnwritableWorkFileIsReportedAndTheFormKept) {
                 "Encountered problem while trying to convert label.caption code for labels that "
                 "no longer exist.");
   EXPECT_EQ(f.dir.Read("FORM11.FRM"), form);
+}
+
+// In place, the Dims go after the copied headers of the routines that need one, the lines
+// before the code stay as they are, and the origins follow the lines added, as the pass over
+// the text's lines gives them.
+TEST(CaptionReferencesTest, AddsDimDiInPlaceAsThePassOverTheLines) {
+  const std::string kCrLf = "\r\n";
+  const std::string head = "VERSION 2.00\r\nBegin Form F\r\nSub A ()\r\nEnd\r\n";
+  const Lines code = {"Sub A ()", "\tLabel1 = 1", "End Sub",  "Sub B ()", "End Sub",
+                      "Sub C ()", "End Sub",      "Sub C ()", "End Sub"};
+  std::string text = head;
+  for (const std::string& line : code)
+    text += line + kCrLf;
+  // The second Sub C is generated code; one origin more than the lines, past the end.
+  CopiedLines origins;
+  origins.Append(true, 4 + 7);
+  origins.Append(false, 1);
+  origins.Append(true, 2);
+  const DiRoutines needing = {"Sub A ()", "Sub C ()"};
+
+  DiRoutines routines = needing;
+  CopiedLines copied = origins;
+  ASSERT_TRUE(AddDimDiInPlace(text, head.size(), 4, routines, &copied));
+  EXPECT_EQ(text, head + "Sub A ()" + kCrLf + "\tDim di$" + kCrLf + "\tLabel1 = 1" + kCrLf +
+                      "End Sub" + kCrLf + "Sub B ()" + kCrLf + "End Sub" + kCrLf + "Sub C ()" +
+                      kCrLf + "\tDim di$" + kCrLf + "End Sub" + kCrLf + "Sub C ()" + kCrLf +
+                      "End Sub" + kCrLf);
+  EXPECT_TRUE(routines.empty());
+
+  // The pass numbers the lines from the reader's start: the code after four lines of head.
+  Lines all = {"", "", "", ""};
+  all.insert(all.end(), code.begin(), code.end());
+  LineReader reader(all);
+  reader.Seek(4);
+  std::string written;
+  StringOutputFile output(written);
+  DiRoutines passRoutines = needing;
+  CopiedLines passCopied = origins;
+  ConversionFixture f;
+  ASSERT_TRUE(AddDimDi(f.t.dialogs, reader, output, passRoutines, &passCopied));
+  EXPECT_EQ(text.substr(head.size()), written);
+  ASSERT_EQ(copied.Size(), passCopied.Size());
+  for (std::size_t i = 0; i < copied.Size(); ++i)
+    EXPECT_EQ(copied.IsCopied(i), passCopied.IsCopied(i)) << i;
+
+  // Lines not each ended by CR LF alone are left to the pass over the lines, untouched.
+  for (const std::string& odd :
+       {std::string("Sub A ()\nEnd Sub\r\n"), std::string("Sub A ()\r\nEnd\rSub\r\n"),
+        std::string("Sub A ()\r\nEnd Sub"), std::string("\nSub A ()\r\n"),
+        std::string("Sub A ()\r\r\n")}) {
+    std::string unchanged = head + odd;
+    DiRoutines kept = needing;
+    CopiedLines keptCopied = origins;
+    EXPECT_FALSE(AddDimDiInPlace(unchanged, head.size(), 4, kept, &keptCopied));
+    EXPECT_EQ(unchanged, head + odd);
+    EXPECT_EQ(kept, needing);
+    EXPECT_EQ(keptCopied.Size(), origins.Size());
+  }
+  // A text that is all code, from its first byte.
+  std::string lone = "\nSub A ()\r\n";
+  DiRoutines kept = needing;
+  EXPECT_FALSE(AddDimDiInPlace(lone, 0, 0, kept));
+  EXPECT_EQ(lone, "\nSub A ()\r\n");
 }
 
 // An output whose every write fails as on a full disk.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forwarding_files.h"
 #include "support/temp_dir.h"
 
 namespace quorva {
@@ -172,6 +173,40 @@ TEST(DiskFiles, ReadsEveryByte) {
   EXPECT_EQ(ReadOrFail(files, dir.Path() + "bin.dat"), contents);
   dir.Write("EMPTY.TXT", "");
   EXPECT_EQ(ReadOrFail(files, dir.Path() + "EMPTY.TXT"), "");
+}
+
+// The start of a file, the whole file when it is shorter, and ReadFile's errors; the default
+// of every Files (through ReadFile) gives the same.
+TEST(DiskFiles, ReadsTheStartOfAFile) {
+  TempDir dir;
+  const std::string contents = "VERSION 5.00\r\n" + std::string(100000, 'x');
+  dir.Write("A.FRM", contents);
+  DiskFiles files;
+  ForwardingFiles throughReadFile(files);
+  for (Files* reader : {static_cast<Files*>(&files), static_cast<Files*>(&throughReadFile)}) {
+    const FileResult<std::string> start = reader->ReadFileStart(dir.Path() + "a.frm", 70000);
+    ASSERT_TRUE(start.ok());
+    EXPECT_EQ(start.value, contents.substr(0, 70000));
+    EXPECT_EQ(reader->ReadFileStart(dir.Path() + "A.FRM", 200000).value, contents);
+    EXPECT_EQ(reader->ReadFileStart(dir.Path() + "B.FRM", 10).error, FileError::FileNotFound);
+    dir.Write("SUB/C.TXT", "x");
+    EXPECT_EQ(reader->ReadFileStart(dir.Path() + "sub", 10).error, FileError::PathFileAccessError);
+  }
+}
+
+// Writes as large as the output's buffer go out as they are, in order with those buffered.
+TEST(DiskFiles, LargeWritesKeepTheirPlaceAmongSmallOnes) {
+  TempDir dir;
+  DiskFiles files;
+  const std::string large(200000, 'L');
+  auto output = files.OpenOutput(dir.Path() + "OUT.TXT", WriteMode::Replace);
+  ASSERT_TRUE(output.ok());
+  EXPECT_EQ(output.value->Write("small "), FileError::None);
+  EXPECT_EQ(output.value->Write(large), FileError::None);
+  EXPECT_EQ(output.value->Write(" after"), FileError::None);
+  EXPECT_EQ(output.value->Write(large), FileError::None);
+  EXPECT_EQ(output.value->Close(), FileError::None);
+  EXPECT_EQ(dir.Read("OUT.TXT"), "small " + large + " after" + large);
 }
 
 TEST(DiskFiles, OpenForInputSplitsTheLines) {

@@ -82,6 +82,22 @@ TEST(SplitLines, FindsTheBreakWhereverItFallsInALongLine) {
   }
 }
 
+TEST(SplitLines, FindsEveryBreakOfATextFullOfThem) {
+  // Several breaks of each kind close together, the whole shifted a byte at a time, so that
+  // each falls at every place a run of bytes can start, a CR LF across two runs too.
+  for (std::size_t shift = 0; shift < 40; ++shift) {
+    SCOPED_TRACE(shift);
+    const Lines lines = {std::string(shift, 'x'), "a", "bb", "", "ccc",
+                         std::string(20, 'y'),    "",  "d"};
+    const std::string breaks[] = {"\r\n", "\r", "\n", "\r\n", "\r", "\n", "\n"};
+    std::string text;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+      text += lines[i] + breaks[i];
+    EXPECT_EQ(SplitLines(text + lines.back()), lines);
+    EXPECT_EQ(SplitLines(text + lines.back() + "\r\n"), lines);
+  }
+}
+
 TEST(SplitBasicLines, CrEndsALine) {
   EXPECT_EQ(SplitBasicLines("one\rtwo\r"), (Lines{"one", "two"}));
 }
@@ -215,6 +231,42 @@ TEST(LineReaderBuilder, GivesTheLinesOfWhatWasAddedJoined) {
   EXPECT_EQ(built.AllLines(), (Lines{"kept", "new"}));
   EXPECT_EQ(built.LineAt(0).data(), base.LineAt(0).data());
   EXPECT_EQ(LineReaderBuilder(base, 0).Build().LineCount(), 0u);
+}
+
+// The base's last lines added at once are its lines from that position, also from a reader
+// built so itself, and they end the reader.
+TEST(LineReaderBuilder, AddsTheBasesLastLines) {
+  for (const LineEnds ends : {LineEnds::Any, LineEnds::Basic}) {
+    const LineReader file("a\r\nb\nc\rd\r\n\r\ne", ends);
+    const Lines lines = file.AllLines();
+    for (std::size_t from = 0; from <= lines.size() + 1; ++from) {
+      SCOPED_TRACE(from);
+      LineReaderBuilder builder(file, 0);
+      builder.AddLine("head");
+      builder.AddLinesFrom(from);
+      const LineReader built = builder.Build();
+      std::string joined = "head\n";
+      for (std::size_t i = from; i < lines.size(); ++i)
+        joined += lines[i] + "\n";
+      // Lines added after them come after them.
+      LineReaderBuilder more(file, 0);
+      more.AddLinesFrom(from);
+      more.AddLine("tail");
+      more.AddLinesFrom(from);
+      EXPECT_EQ(more.Build().AllLines(),
+                SplitLines(joined.substr(5) + "tail\n" + joined.substr(5)));
+      EXPECT_EQ(built.AllLines(), SplitLines(joined));
+      // Its lines from each position again, past its own head line and within it.
+      for (std::size_t again = 0; again <= built.LineCount(); ++again) {
+        LineReaderBuilder next(built, 0);
+        next.AddLinesFrom(again);
+        const LineReader rebuilt = next.Build();
+        const Lines all = built.AllLines();
+        EXPECT_EQ(rebuilt.AllLines(),
+                  Lines(all.begin() + static_cast<std::ptrdiff_t>(again), all.end()));
+      }
+    }
+  }
 }
 
 TEST(LineReader, EmptyReaderIsAtEnd) {

@@ -81,5 +81,32 @@ TEST(NameSearch, AgreesWithUpperCasedSubstringsOnEveryShortText) {
   }
 }
 
+// Long lines, where the bytes that start no name are passed over many at a time: a name (in
+// either case, or broken off) at every place of a line is found there, and a line with none
+// has none. Names of two and of five first bytes: few enough, and too many, to compare at once.
+TEST(NameSearch, FindsANameAtEveryPlaceOfALongLine) {
+  for (const Names& names : {Names{"Label4", "line7"}, Names{"Label4", "line7", "Shape2", "x"}}) {
+    const NameSearch search(names);
+    const std::string filler = "    Text1.Caption = \"Kabel 3, Lin7 and Labe\" + Y$ 'note";
+    for (std::size_t at = 0; at <= filler.size(); ++at) {
+      for (const std::string_view name :
+           {std::string_view("LABEL4"), std::string_view("Line7"), std::string_view("Label")}) {
+        const std::string text = filler.substr(0, at) + std::string(name) + filler.substr(at);
+        const std::vector<char> expected = Holds(names, text);
+        ASSERT_EQ(search.AnyIn(text), expected != std::vector<char>(names.size(), 0))
+            << names.size() << " names: " << text;
+        std::vector<std::size_t> indexes;
+        search.NamedIndexes(text, indexes);
+        std::vector<std::size_t> expectedIndexes;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+          if (expected[i] != 0)
+            expectedIndexes.push_back(i);
+        }
+        ASSERT_EQ(indexes, expectedIndexes) << text;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorva

@@ -78,18 +78,28 @@ std::string WithoutLineBreaks(std::string_view text) {
 std::string ControlIndexSuffix(const std::string& blockText) {
   std::size_t start = 0;
   int blockDepth = 0;  // inside property blocks, whose lines are not the control's
-  while (start <= blockText.size()) {
-    const std::size_t stop = std::min(blockText.find('\n', start), blockText.size());
-    // Each piece after the first begins with the CR of the LB before it.
-    const std::string line = Trim(WithoutLineBreaks(blockText.substr(start, stop - start)));
+  const std::string_view text = blockText;
+  std::string cleaned;  // a piece without its breaks, where it holds more than its first CR
+  while (start <= text.size()) {
+    const std::size_t stop = std::min(text.find('\n', start), text.size());
+    // Each piece after the first begins with the CR of the LB before it; looked at in place
+    // when that is its only break.
+    std::string_view piece = text.substr(start, stop - start);
+    if (!piece.empty() && piece.front() == '\r')
+      piece.remove_prefix(1);
+    if (piece.find_first_of("\r\n") != std::string_view::npos) {
+      cleaned = WithoutLineBreaks(piece);
+      piece = cleaned;
+    }
+    const std::string_view line = TrimView(piece);
     if (BeginsPropertyBlock(line)) {
       ++blockDepth;
     } else if (EndsPropertyBlock(line) && blockDepth > 0) {
       --blockDepth;
     }
     const std::size_t equals = line.find('=');
-    if (blockDepth == 0 && equals != std::string::npos &&
-        UCase(Trim(line.substr(0, equals))) == "INDEX") {
+    if (blockDepth == 0 && equals != std::string_view::npos &&
+        EqualsIgnoreCase(TrimView(line.substr(0, equals)), "INDEX")) {
       return "(" + Trim(line.substr(equals + 1)) + ")";
     }
     start = stop + 1;

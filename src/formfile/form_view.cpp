@@ -31,6 +31,17 @@ bool IsObjectLine(std::string_view text) {
   return !rest.empty() && rest.front() == '=';
 }
 
+// An attribute line (Attribute VB_Name = ...), blanks before it or not. Looked at for every
+// code line: most lines begin with a letter other than A, and are passed over at that.
+bool IsAttributeLine(std::string_view line) {
+  std::size_t first = 0;
+  while (first < line.size() && line[first] == ' ')
+    ++first;
+  if (first == line.size() || (line[first] != 'A' && line[first] != 'a'))
+    return false;
+  return StartsWithIgnoreCase(line.substr(first), "ATTRIBUTE VB_");
+}
+
 // A control's Begin line; a property of that name has an "=".
 bool IsBeginLine(std::string_view text) {
   return StartsWithIgnoreCase(text, "BEGIN ") && text.find('=') == std::string_view::npos;
@@ -87,10 +98,8 @@ class ViewBuilder {
       const std::string_view line = file_.LineAt(i);
       const std::string_view text = LTrimView(line);
       if (formStarted && depth == 0) {
-        // The code section, after the attributes that Visual Basic 3 never wrote.
-        if (!StartsWithIgnoreCase(text, "ATTRIBUTE VB_"))
-          out_.AddLineOf(i);
-        continue;
+        CodeSection(i);
+        break;
       }
       if (!formStarted && IsObjectLine(text))
         continue;
@@ -129,6 +138,22 @@ class ViewBuilder {
   }
 
  private:
+  // The code section, from its first line: every line but the attributes that Visual Basic 3
+  // never wrote. The lines after the last attribute are the file's own, shared as they are.
+  void CodeSection(std::size_t first) {
+    const std::size_t count = file_.LineCount();
+    std::size_t shared = first;
+    for (std::size_t i = first; i < count; ++i) {
+      if (IsAttributeLine(file_.LineAt(i)))
+        shared = i + 1;
+    }
+    for (std::size_t i = first; i < shared; ++i) {
+      if (!IsAttributeLine(file_.LineAt(i)))
+        out_.AddLineOf(i);
+    }
+    out_.AddLinesFrom(shared);
+  }
+
   // The block whose BeginProperty line is at position: a Font block's lines, nothing for any
   // other. Leaves position at the block's EndProperty line.
   bool PropertyBlock(std::size_t& position) {

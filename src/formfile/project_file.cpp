@@ -20,8 +20,19 @@ std::string Paragraphs(std::initializer_list<std::string_view> parts) {
   return text;
 }
 
-// The first line of the file at path; empty when it cannot be read.
+// The first line of the file at path, as OpenForInput splits it; empty when it cannot be read.
+// A version line is short: the file's start is read, and the whole file only when no line
+// ends in it.
 std::string FirstLine(Files& files, const std::string& path) {
+  constexpr std::size_t kStart = 4096;
+  FileResult<std::string> start = files.ReadFileStart(path, kStart);
+  if (!start.ok())
+    return {};
+  const std::size_t end = start.value.find_first_of("\r\n");
+  if (end != std::string::npos)
+    return start.value.substr(0, end);
+  if (start.value.size() < kStart)
+    return start.value;
   FileResult<LineReader> lines = OpenForInput(files, path);
   std::string line;
   if (!lines.ok() || !lines.value.ReadLine(line))

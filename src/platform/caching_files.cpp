@@ -69,6 +69,16 @@ FileError CachingFiles::CopyFile(const std::string& from, const std::string& to)
   return error;
 }
 
+FileError CachingFiles::WriteWholeFile(const std::string& path, std::string& contents) {
+  // Written through this object's OpenOutput, which drops what was kept of the file.
+  const FileError error = Files::WriteWholeFile(path, contents);
+  if (error == FileError::None) {
+    kept_.insert_or_assign(Key{Inner().ActualPath(path), LineEnds::Any},
+                           LineReader(std::move(contents), LineEnds::Any));
+  }
+  return error;
+}
+
 FileError CachingFiles::RemoveFile(const std::string& path) {
   Forget(path);
   return Inner().RemoveFile(path);

@@ -16,11 +16,18 @@ class CachingFiles : public ForwardingFiles {
   explicit CachingFiles(Files& files) : ForwardingFiles(files) {}
 
   FileResult<LineReader> ReadLines(const std::string& path, LineEnds ends) override;
+  // Read as the files below read it: these files read the same bytes their ReadFile does.
+  FileResult<std::string> ReadFileStart(const std::string& path, std::size_t size) override {
+    return Inner().ReadFileStart(path, size);
+  }
   void ForgetReads() override { kept_.clear(); }
 
   FileResult<std::unique_ptr<OutputFile>> OpenOutput(const std::string& path,
                                                      WriteMode mode) override;
   FileError CopyFile(const std::string& from, const std::string& to) override;
+  // Keeps the contents written as the file's lines (CR LF, lone CR and lone LF end a line),
+  // so that reading the file back reads nothing.
+  FileError WriteWholeFile(const std::string& path, std::string& contents) override;
   FileError RemoveFile(const std::string& path) override;
   FileError RenameFile(const std::string& from, const std::string& to) override;
   FileError MakeDirectory(const std::string& path) override;

@@ -101,8 +101,10 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-// Reads a file's bytes; 0 or an errno value. A directory is refused with EISDIR.
-int ReadAll(const std::string& path, std::string& contents) {
+// Reads a file's bytes, at most limit of them; 0 or an errno value. A directory is refused
+// with EISDIR.
+int ReadAll(const std::string& path, std::string& contents,
+            std::size_t limit = static_cast<std::size_t>(-1)) {
   const int fd = OpenRetrying(path, O_RDONLY);
   if (fd < 0)
     return errno;
@@ -114,11 +116,11 @@ int ReadAll(const std::string& path, std::string& contents) {
     error = EISDIR;
   } else {
     if (S_ISREG(info.st_mode) && info.st_size > 0) {
-      contents.reserve(static_cast<std::size_t>(info.st_size));
+      contents.reserve(std::min(static_cast<std::size_t>(info.st_size), limit));
     }
     char buffer[65536];
-    for (;;) {
-      const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    while (contents.size() < limit) {
+      const ssize_t count = ::read(fd, buffer, std::min(sizeof buffer, limit - contents.size()));
       if (count < 0) {
         if (errno == EINTR)
           continue;
@@ -148,6 +150,15 @@ class DiskOutputFile final : public OutputFile {
       return FileError::PathFileAccessError;
     if (firstError_ != FileError::None)
       return firstError_;
+    // A text as large as the buffer goes out as it is, after what the buffer holds, rather
+    // than through a copy of it.
+    if (bytes.size() >= kBufferSize) {
+      if (Flush() == FileError::None) {
+        if (const int error = WriteAll(fd_, bytes); error != 0)
+          firstError_ = FileErrorFromErrno(error);
+      }
+      return firstError_;
+    }
     buffer_.append(bytes);
     if (buffer_.size() >= kBufferSize)
       return Flush();
@@ -232,6 +243,16 @@ FileResult<std::string> DiskFiles::ReadFile(const std::string& path) {
   const std::string actual = ActualPath(path);
   FileResult<std::string> result;
   if (const int error = ReadAll(actual, result.value); error != 0) {
+    result.value.clear();
+    result.error = FileCallError(error, actual);
+  }
+  return result;
+}
+
+FileResult<std::string> DiskFiles::ReadFileStart(const std::string& path, std::size_t size) {
+  const std::string actual = ActualPath(path);
+  FileResult<std::string> result;
+  if (const int error = ReadAll(actual, result.value, size); error != 0) {
     result.value.clear();
     result.error = FileCallError(error, actual);
   }

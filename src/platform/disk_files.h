@@ -12,6 +12,7 @@ class DiskFiles : public Files {
   explicit DiskFiles(UnfinishedFiles* unfinished = nullptr) : unfinished_(unfinished) {}
 
   FileResult<std::string> ReadFile(const std::string& path) override;
+  FileResult<std::string> ReadFileStart(const std::string& path, std::size_t size) override;
   FileResult<std::unique_ptr<OutputFile>> OpenOutput(const std::string& path,
                                                      WriteMode mode) override;
   bool FileExists(const std::string& path) override;

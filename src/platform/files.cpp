@@ -26,6 +26,22 @@ FileError WriteLine(OutputFile& file, std::string_view text) {
   return file.Write("\r\n");
 }
 
+FileResult<std::string> Files::ReadFileStart(const std::string& path, std::size_t size) {
+  FileResult<std::string> contents = ReadFile(path);
+  if (contents.ok() && contents.value.size() > size)
+    contents.value.resize(size);
+  return contents;
+}
+
+FileError Files::WriteWholeFile(const std::string& path, std::string& contents) {
+  FileResult<std::unique_ptr<OutputFile>> file = OpenOutput(path, WriteMode::Replace);
+  if (!file.ok())
+    return file.error;
+  const FileError error = file.value->Write(contents);
+  const FileError closed = file.value->Close();
+  return error != FileError::None ? error : closed;
+}
+
 FileResult<LineReader> Files::ReadLines(const std::string& path, LineEnds ends) {
   FileResult<std::string> contents = ReadFile(path);
   if (!contents.ok())

@@ -2,6 +2,7 @@
 // projects come from. Paths are native; a directory path may end with "/".
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ class Files {
 
   // The whole contents of a file.
   virtual FileResult<std::string> ReadFile(const std::string& path) = 0;
+  // The first bytes of a file, at most size of them (the whole file when it is no longer),
+  // with the errors ReadFile gives. The default reads the whole file through ReadFile.
+  virtual FileResult<std::string> ReadFileStart(const std::string& path, std::size_t size);
   // Opens a file for writing, creating it or (Replace) emptying it first.
   virtual FileResult<std::unique_ptr<OutputFile>> OpenOutput(const std::string& path,
                                                              WriteMode mode) = 0;
@@ -86,6 +90,12 @@ class Files {
   virtual void MarkUnfinished(const std::string& path);
   // The file is finished: it stays, whatever becomes of the run.
   virtual void MarkFinished(const std::string& path);
+
+  // Writes the file's whole contents, creating it or replacing it, as OpenOutput (Replace),
+  // one Write and Close do, whose first error it gives. An implementation that keeps what it
+  // read may keep the contents as what the file holds; contents is left as it was when it
+  // returns an error, and may be taken otherwise.
+  virtual FileError WriteWholeFile(const std::string& path, std::string& contents);
 
   // A text file's lines, split by the given rule. An implementation may keep what it read
   // until a file is changed through it or ForgetReads is called.

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/line_ends.h"
+
 namespace quorva {
 
 namespace {
@@ -45,9 +47,36 @@ class BreakFinder {
 };
 
 // Calls line(start, length) for each line of the contents, an LF right after a CR being part
+// of its break: every line end found in one walk over the bytes.
+template <typename OnLine>
+void ForEachLineAtAnyEnd(std::string_view contents, OnLine line) {
+  const char* bytes = contents.data();
+  const std::size_t size = contents.size();
+  std::size_t start = 0;
+  std::size_t crLf = static_cast<std::size_t>(-1);  // the LF that ends a CR LF, passed over
+  const auto lineEnd = [&](std::size_t at) {
+    if (at == crLf)
+      return;
+    line(start, at - start);
+    start = at + 1;
+    if (bytes[at] == '\r' && start < size && bytes[start] == '\n') {
+      crLf = start;
+      ++start;
+    }
+  };
+  ForEachLineEndCharacter(contents, lineEnd);
+  if (start < size)
+    line(start, size - start);
+}
+
+// Calls line(start, length) for each line of the contents, an LF right after a CR being part
 // of its break.
 template <typename OnLine>
 void ForEachLine(std::string_view contents, LineEnds ends, OnLine line) {
+  if (ends == LineEnds::Any) {
+    ForEachLineAtAnyEnd(contents, line);
+    return;
+  }
   BreakFinder breaks(contents, ends);
   std::size_t start = 0;
   while (start < contents.size()) {
@@ -153,7 +182,9 @@ LineReaderBuilder::LineReaderBuilder(const LineReader& base, std::size_t expecte
 }
 
 void LineReaderBuilder::AddLineOf(std::size_t position) {
-  const Span& span = base_->spans[position];
+  OwnTheTail();
+  const std::size_t own = base_->spans.size();
+  const Span& span = position < own ? base_->spans[position] : base_->tail[position - own];
   if (base_->linesHoldBreaks)
     AddPiece(std::string_view(span.data, span.length), true);
   else
@@ -170,6 +201,35 @@ void LineReaderBuilder::AddText(std::string_view text) {
   });
 }
 
+void LineReaderBuilder::OwnTheTail() {
+  if (text_->tailCount == 0)
+    return;
+  text_->spans.insert(text_->spans.end(), text_->tail, text_->tail + text_->tailCount);
+  text_->tail = nullptr;
+  text_->tailCount = 0;
+}
+
+void LineReaderBuilder::AddLinesFrom(std::size_t position) {
+  OwnTheTail();
+  const std::size_t count = base_->spans.size() + base_->tailCount;
+  const std::size_t own = base_->spans.size();
+  if (base_->linesHoldBreaks || (base_->tailCount > 0 && position < own)) {
+    // Each line as it comes, up to the base's shared lines at most.
+    const std::size_t stop = base_->linesHoldBreaks ? count : own;
+    for (; position < stop; ++position)
+      AddLineOf(position);
+  }
+  if (position >= count)
+    return;
+  if (position >= own) {
+    text_->tail = base_->tail + (position - own);
+    text_->tailCount = count - position;
+  } else {
+    text_->tail = base_->spans.data() + position;
+    text_->tailCount = own - position;
+  }
+}
+
 void LineReaderBuilder::AddPiece(std::string_view piece, bool inPlace) {
   ForEachLine(piece, LineEnds::Any, [&](std::size_t start, std::size_t length) {
     Push(piece.substr(start, length), inPlace);
@@ -181,6 +241,7 @@ void LineReaderBuilder::AddPiece(std::string_view piece, bool inPlace) {
 }
 
 void LineReaderBuilder::Push(std::string_view line, bool inPlace) {
+  OwnTheTail();
   if (inPlace) {
     text_->spans.push_back({line.data(), line.size()});
     return;

@@ -47,17 +47,19 @@ class LineReader {
 
   // Reads the next line into line; false at the end of the file.
   bool ReadLine(std::string& line);
-  bool AtEnd() const { return next_ >= text_->spans.size(); }
+  bool AtEnd() const { return next_ >= LineCount(); }
   // Goes back to the first line.
   void Rewind() { next_ = 0; }
   std::size_t Position() const { return next_; }
-  void Seek(std::size_t position) { next_ = std::min(position, text_->spans.size()); }
+  void Seek(std::size_t position) { next_ = std::min(position, LineCount()); }
 
   // The number of lines, and the line at a position (below that number), looked at in place:
   // valid while a reader of the file lives.
-  std::size_t LineCount() const { return text_->spans.size(); }
+  std::size_t LineCount() const { return text_->spans.size() + text_->tailCount; }
   std::string_view LineAt(std::size_t position) const {
-    const Span& span = text_->spans[position];
+    const Text& text = *text_;
+    const Span& span = position < text.spans.size() ? text.spans[position]
+                                                    : text.tail[position - text.spans.size()];
     return std::string_view(span.data, span.length);
   }
   // Every line as a text of its own, made on first use.
@@ -101,6 +103,9 @@ class LineReader {
   struct Text {
     std::string bytes;
     std::vector<Span> spans;
+    // The last lines, when they are the last lines of the base, whose places are shared too.
+    const Span* tail = nullptr;
+    std::size_t tailCount = 0;
     std::shared_ptr<const Text> base;  // the text whose bytes some lines are, kept while used
     bool linesHoldBreaks = false;      // a line may hold a CR or an LF (the Basic rule keeps LF)
     mutable std::optional<Lines> lines;
@@ -126,6 +131,10 @@ class LineReaderBuilder {
   void AddLine(std::string_view text);
   // A text of its own as it stands, its lines ending in LF.
   void AddText(std::string_view text);
+  // The base's lines from a position to its end, each followed by an LF. Where the base's
+  // lines hold no break and nothing is added after them, the list of their places is the
+  // base's, shared rather than copied.
+  void AddLinesFrom(std::size_t position);
   // The reader; the builder is used up.
   LineReader Build();
 
@@ -134,6 +143,8 @@ class LineReaderBuilder {
   // The lines of the piece followed by an LF; inPlace when the piece is the base's bytes.
   void AddPiece(std::string_view piece, bool inPlace);
   void Push(std::string_view line, bool inPlace);
+  // Copies the places of shared last lines into the reader's own list, before more are added.
+  void OwnTheTail();
 
   std::shared_ptr<const LineReader::Text> base_;
   std::shared_ptr<LineReader::Text> text_;

@@ -17,29 +17,29 @@ bool Holds(const char* held, std::string_view path) {
 bool UnfinishedFiles::Add(std::string_view path) {
   if (path.empty() || path.size() >= PATH_MAX || Contains(path))
     return false;
-  for (Slot& slot : slots_) {
-    if (slot.state.load() != kFree)
+  for (std::size_t slot = 0; slot < kCapacity; ++slot) {
+    if (states_[slot].load() != kFree)
       continue;
     // Marked as being written first: a reader passes over the slot until the path is whole.
-    slot.state.store(kWriting);
-    std::memcpy(slot.path, path.data(), path.size());
-    slot.path[path.size()] = '\0';
-    slot.state.store(kHeld);
+    states_[slot].store(kWriting);
+    std::memcpy(paths_[slot], path.data(), path.size());
+    paths_[slot][path.size()] = '\0';
+    states_[slot].store(kHeld);
     return true;
   }
   return false;
 }
 
 void UnfinishedFiles::Remove(std::string_view path) {
-  for (Slot& slot : slots_) {
-    if (slot.state.load() == kHeld && Holds(slot.path, path))
-      slot.state.store(kFree);
+  for (std::size_t slot = 0; slot < kCapacity; ++slot) {
+    if (states_[slot].load() == kHeld && Holds(paths_[slot], path))
+      states_[slot].store(kFree);
   }
 }
 
 bool UnfinishedFiles::Contains(std::string_view path) const {
-  for (const Slot& slot : slots_) {
-    if (slot.state.load() == kHeld && Holds(slot.path, path))
+  for (std::size_t slot = 0; slot < kCapacity; ++slot) {
+    if (states_[slot].load() == kHeld && Holds(paths_[slot], path))
       return true;
   }
   return false;
@@ -47,22 +47,23 @@ bool UnfinishedFiles::Contains(std::string_view path) const {
 
 std::vector<std::string> UnfinishedFiles::Paths() const {
   std::vector<std::string> paths;
-  for (const Slot& slot : slots_) {
-    if (slot.state.load() == kHeld)
-      paths.emplace_back(slot.path);
+  for (std::size_t slot = 0; slot < kCapacity; ++slot) {
+    if (states_[slot].load() == kHeld)
+      paths.emplace_back(paths_[slot]);
   }
   return paths;
 }
 
 void UnfinishedFiles::RemoveAll() const noexcept {
-  for (const Slot& slot : slots_) {
-    if (slot.state.load() == kHeld)
-      ::unlink(slot.path);
+  for (std::size_t slot = 0; slot < kCapacity; ++slot) {
+    if (states_[slot].load() == kHeld)
+      ::unlink(paths_[slot]);
   }
 }
 
 UnfinishedFiles& ProcessUnfinishedFiles() {
-  static UnfinishedFiles files;
+  // Constant-initialised: no guard, and no page of it written before a file is marked.
+  constinit static UnfinishedFiles files;
   return files;
 }
 

@@ -31,11 +31,11 @@ class UnfinishedFiles {
 
  private:
   enum State : int { kFree = 0, kWriting = 1, kHeld = 2 };
-  struct Slot {
-    std::atomic<int> state{kFree};
-    char path[PATH_MAX];
-  };
-  std::array<Slot, kCapacity> slots_;
+  // The states side by side, apart from the paths: a walk over the table reads one small
+  // array, and a path's memory is touched only once a file is held there. All zero (free)
+  // from the start, so the process's table costs nothing until it is used.
+  std::array<std::atomic<int>, kCapacity> states_{};
+  char paths_[kCapacity][PATH_MAX]{};
 };
 
 // The one table of this process, which the interrupt handling removes the files of.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "basic/procedure_words.h"
 #include "basic/text.h"
@@ -65,6 +66,31 @@ bool HoldsApart(std::string_view line, std::string_view upperLine, std::string_v
     const std::size_t end = at + upperName.size();
     if ((at == 0 || !IsIdentifierChar(line[at - 1])) &&
         (end == line.size() || !IsIdentifierOrSuffixChar(line[end])))
+      return true;
+  }
+  return false;
+}
+
+// True when the name (upper-cased as UCase does) is somewhere in upperLine, line upper-cased,
+// with neither an identifier character before it nor one (or a type suffix) after it: where
+// FindLabelReferences looks for references, wherever the code is.
+bool StandsAsWord(std::string_view line, std::string_view upperLine, std::string_view name) {
+  char buffer[64];
+  std::string longName;
+  std::string_view upperName;
+  if (name.size() <= sizeof buffer) {
+    for (std::size_t i = 0; i < name.size(); ++i)
+      buffer[i] = UpperChar(name[i]);
+    upperName = std::string_view(buffer, name.size());
+  } else {
+    longName = UCase(name);
+    upperName = longName;
+  }
+  for (std::size_t at = upperLine.find(upperName); at != std::string_view::npos;
+       at = upperLine.find(upperName, at + 1)) {
+    const std::size_t end = at + name.size();
+    if ((at == 0 || !IsIdentifierChar(line[at - 1])) &&
+        (end >= line.size() || !IsIdentifierOrSuffixChar(line[end])))
       return true;
   }
   return false;
@@ -166,6 +192,12 @@ RewrittenLine CaptionLineRewriter::Rewrite(std::string_view line) {
   upper_.assign(line);
   for (char& c : upper_)
     c = UpperChar(c);
+  // A reference is a name standing as a word of its own: a line that holds the names only
+  // inside other words (Label1 in Label10) has none, and needs no layout.
+  if (std::ranges::none_of(
+          named_, [&](std::size_t i) { return StandsAsWord(line, upper_, labels_[i].name); })) {
+    return result;
+  }
   AnalyseLine(line, layout_);
   edits_.clear();
   for (const std::size_t i : named_) {
@@ -192,8 +224,12 @@ RewrittenLine CaptionLineRewriter::Rewrite(std::string_view line) {
     }
   }
   // From the end of the line backwards, so that every position still holds.
-  std::ranges::stable_sort(edits_,
-                           [](const Edit& a, const Edit& b) { return a.position > b.position; });
+  // A line has a few edits: sorted in place by insertion, which keeps edits at one position in
+  // the order they were made, as a stable sort does, and needs no memory of its own.
+  for (std::size_t i = 1; i < edits_.size(); ++i) {
+    for (std::size_t j = i; j > 0 && edits_[j - 1].position < edits_[j].position; --j)
+      std::swap(edits_[j - 1], edits_[j]);
+  }
   for (const Edit& edit : edits_)
     result.text.replace(edit.position, edit.length, edit.text);
   return result;

@@ -1,8 +1,12 @@
 #include "rewrite/caption_passes.h"
 
+#include <cstring>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "basic/text.h"
+#include "platform/line_ends.h"
 #include "rewrite/caption_line_rewrite.h"
 
 namespace quorva {
@@ -56,8 +60,10 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
   // second Dim would be a duplicate definition.
   std::set<std::string> declaring;
   std::string lastRecorded;
-  std::string line;
-  for (std::size_t position = input.Position(); input.ReadLine(line); position = input.Position()) {
+  // Each line looked at in place, as the reader holds it.
+  for (std::size_t position = input.Position(); position < input.LineCount(); ++position) {
+    const std::string_view line = input.LineAt(position);
+    input.Seek(position + 1);
     if (IsRoutineHeader(line)) {
       routine = line;
       out.Line(line);
@@ -122,6 +128,72 @@ bool AddDimDi(Dialogs& dialogs, LineReader& input, OutputFile& output, DiRoutine
                     "Problem encountered while trying to add 'Dim di$' statement to routines that "
                     "require this new statement.");
     return false;
+  }
+  return true;
+}
+
+bool AddDimDiInPlace(std::string& text, std::size_t codeStart, std::size_t firstCodeLine,
+                     DiRoutines& routines, CopiedLines* copied) {
+  // Where each Dim goes: after the line break of a header line.
+  std::vector<std::size_t> inserts;
+  std::vector<std::size_t> insertLines;  // the header's line number
+  std::size_t line = firstCodeLine;
+  std::size_t start = codeStart;
+  // Each CR is followed by an LF, and each LF follows a CR.
+  bool crLfOnly = true;
+  std::size_t cr = std::string::npos;
+  ForEachLineEndCharacter(std::string_view(text).substr(codeStart), [&](std::size_t at) {
+    at += codeStart;
+    if (text[at] == '\r') {
+      crLfOnly = crLfOnly && cr == std::string::npos;
+      cr = at;
+      return;
+    }
+    if (!crLfOnly || at == 0 || cr != at - 1) {
+      crLfOnly = false;
+      return;
+    }
+    cr = std::string::npos;
+    const std::string_view content(text.data() + start, at - 1 - start);
+    const bool userLine = copied == nullptr || copied->IsCopied(line);
+    if (userLine && !routines.empty() && IsRoutineHeader(content) &&
+        routines.contains(std::string(content))) {
+      inserts.push_back(at + 1);
+      insertLines.push_back(line);
+    }
+    start = at + 1;
+    ++line;
+  });
+  // The last line ends in CR LF too.
+  if (!crLfOnly || cr != std::string::npos || start != text.size())
+    return false;
+  routines.clear();
+  if (inserts.empty())
+    return true;
+  constexpr std::string_view kDim = "\tDim di$\r\n";
+  // Moved back from the end, each piece once, into the room made at the end.
+  const std::size_t oldSize = text.size();
+  text.resize(oldSize + inserts.size() * kDim.size());
+  std::size_t to = text.size();
+  std::size_t pieceEnd = oldSize;
+  for (std::size_t i = inserts.size(); i-- > 0;) {
+    const std::size_t piece = pieceEnd - inserts[i];
+    to -= piece;
+    std::memmove(text.data() + to, text.data() + inserts[i], piece);
+    to -= kDim.size();
+    std::memcpy(text.data() + to, kDim.data(), kDim.size());
+    pieceEnd = inserts[i];
+  }
+  if (copied != nullptr) {
+    CopiedLines written;
+    std::size_t from = 0;
+    for (const std::size_t header : insertLines) {
+      written.AppendFrom(*copied, from, header + 1);
+      written.Append(false, 1);
+      from = header + 1;
+    }
+    written.AppendFrom(*copied, from, copied->Size());
+    *copied = std::move(written);
   }
   return true;
 }

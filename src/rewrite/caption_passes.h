@@ -27,4 +27,12 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
 bool AddDimDi(Dialogs& dialogs, LineReader& input, OutputFile& output, DiRoutines& routines,
               CopiedLines* copied = nullptr);
 
+// The same as AddDimDi for a text in memory whose lines from the byte offset codeStart on
+// are the code lines, each ending in CR LF and holding no other CR or LF, the first of them
+// line firstCodeLine: Tab + "Dim di$" + CR LF is inserted into the text after the header of
+// each copied routine in routines, in place. False, with the text and routines untouched, when
+// a line of the code is not so ended (AddDimDi then reads it as its own lines).
+bool AddDimDiInPlace(std::string& text, std::size_t codeStart, std::size_t firstCodeLine,
+                     DiRoutines& routines, CopiedLines* copied = nullptr);
+
 }  // namespace quorva

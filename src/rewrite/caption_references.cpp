@@ -102,8 +102,21 @@ bool RewriteCaptionReferencesIn(Application& app, std::string& text, const std::
   StringOutputFile first(firstPass);
   std::optional<LineReader> code =
       CopyFormHeader(platform, LineReader(std::move(text), LineEnds::Any), newFormPath, first);
-  if (!code || !ReplaceCaptionReferences(app, *code, first, routines, copied))
+  if (!code)
     return false;
+  const std::size_t codeStart = firstPass.size();
+  const std::size_t firstCodeLine = code->Position();
+  if (!ReplaceCaptionReferences(app, *code, first, routines, copied))
+    return false;
+  code.reset();  // the text as it was, no longer needed
+  // The first pass writes every line with CR LF: the second pass's lines are its lines, so
+  // the Dims go into its text where they belong, without reading it as lines again.
+  if (AddDimDiInPlace(firstPass, codeStart, firstCodeLine, routines, added ? &*added : nullptr)) {
+    text = std::move(firstPass);
+    if (copied != nullptr)
+      *copied = std::move(*added);
+    return true;
+  }
   text.clear();
   text.reserve(std::max(room, firstPass.size() + firstPass.size() / 16));
   StringOutputFile second(text);

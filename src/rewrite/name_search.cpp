@@ -80,16 +80,42 @@ NameSearch::NameSearch(const std::vector<std::string_view>& names) : count_(name
       }
     }
   }
+  std::size_t starts = 0;
+  for (int code = 0; code < 256; ++code) {
+    const std::size_t cls = byteClass_[static_cast<std::size_t>(code)];
+    leavesStart_[static_cast<std::size_t>(code)] = next_[cls] != 0;
+    if (next_[cls] != 0) {
+      if (starts < fewStarts_.size())
+        fewStarts_[starts] = static_cast<char>(code);
+      ++starts;
+    }
+  }
+  // Up to four, the first repeated in the places left.
+  if (starts > 0 && starts <= fewStarts_.size()) {
+    for (std::size_t i = starts; i < fewStarts_.size(); ++i)
+      fewStarts_[i] = fewStarts_[0];
+    fewStartCount_ = starts;
+  }
+  // Each move as the start of the row of the state it goes to, and whether a name ends there
+  // in its lowest bit: a step of a walk is one load, with nothing to multiply on its way.
+  for (std::uint32_t& move : next_)
+    move = static_cast<std::uint32_t>((move * classes_) << 1) | (found_[move] ? 1u : 0u);
 }
 
 bool NameSearch::AnyIn(std::string_view text) const {
   if (matchesEverything_)
     return true;
-  std::uint32_t state = 0;
-  for (const char c : text) {
-    state = next_[state * classes_ + byteClass_[static_cast<unsigned char>(c)]];
-    if (found_[state])
+  std::uint32_t row = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (row == 0) {
+      i = SkipInStart(text, i);
+      if (i == text.size())
+        break;
+    }
+    const std::uint32_t move = next_[row + byteClass_[static_cast<unsigned char>(text[i])]];
+    if ((move & 1) != 0)
       return true;
+    row = move >> 1;
   }
   return false;
 }
@@ -98,22 +124,34 @@ std::vector<char> NameSearch::NamedIn(std::string_view text) const {
   std::vector<char> named(count_, 0);
   for (std::size_t index : ending_.front())
     named[index] = 1;  // an empty name
-  std::uint32_t state = 0;
+  std::uint32_t row = 0;
   for (const char c : text) {
-    state = next_[state * classes_ + byteClass_[static_cast<unsigned char>(c)]];
-    for (std::size_t index : ending_[state])
-      named[index] = 1;
+    const std::uint32_t move = next_[row + byteClass_[static_cast<unsigned char>(c)]];
+    row = move >> 1;
+    if ((move & 1) != 0) {
+      for (std::size_t index : ending_[row / classes_])
+        named[index] = 1;
+    }
   }
   return named;
 }
 
 void NameSearch::NamedIndexes(std::string_view text, std::vector<std::size_t>& indexes) const {
-  indexes.assign(ending_.front().begin(), ending_.front().end());  // empty names
-  std::uint32_t state = 0;
-  for (const char c : text) {
-    state = next_[state * classes_ + byteClass_[static_cast<unsigned char>(c)]];
-    if (found_[state])
-      indexes.insert(indexes.end(), ending_[state].begin(), ending_[state].end());
+  // Empty names, once: the first state names nothing else, so its bytes are passed over.
+  indexes.assign(ending_.front().begin(), ending_.front().end());
+  std::uint32_t row = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (row == 0) {
+      i = SkipInStart(text, i);
+      if (i == text.size())
+        break;
+    }
+    const std::uint32_t move = next_[row + byteClass_[static_cast<unsigned char>(text[i])]];
+    row = move >> 1;
+    if ((move & 1) != 0) {
+      const std::vector<std::size_t>& ending = ending_[row / classes_];
+      indexes.insert(indexes.end(), ending.begin(), ending.end());
+    }
   }
   std::sort(indexes.begin(), indexes.end());
   indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());

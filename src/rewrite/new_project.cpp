@@ -97,6 +97,21 @@ void RemoveEditBackup(Application& app, const std::string& backup) {
   app.platform.files.RemoveFile(app.project.projectDir + backup);
 }
 
+// Room for the new form's text, so that it is not copied as it grows: the chosen form's
+// lines with their breaks, and the generated code, each twice over. Room never written to
+// costs nothing.
+std::size_t NewFormRoom(Application& app) {
+  const ProjectContext& project = app.project;
+  const FileResult<LineReader> form =
+      OpenForInput(app.platform.files, project.projectDir + project.formFile);
+  std::size_t size = app.conversion.generatedCode.size();
+  if (form.ok()) {
+    for (const std::string_view line : form.value.LineViews())
+      size += line.size() + 2;
+  }
+  return 2 * size + 65536;
+}
+
 // The form as this run converted it, for the new project.
 ConvertedForm Converted(const Application& app, NewForm form) {
   return ConvertedForm{app.project.formFile, ChosenFormEntry(app.project),
@@ -224,6 +239,7 @@ std::optional<NewForm> MakeNewForm(Application& app, const CopiedLines* sourceOr
   // written (so the normalising pass, SplitEmbeddedLineBreaks, would give the same lines) and
   // its caption references rewritten by the same two passes over the text.
   std::string text;
+  text.reserve(NewFormRoom(app));
   if (!WriteNewForm(app, std::make_unique<StringOutputFile>(text), &form.copied, sourceOrigins,
                     true))
     return std::nullopt;
@@ -247,14 +263,9 @@ std::optional<NewForm> MakeNewForm(Application& app, const CopiedLines* sourceOr
     }
   }
   files.MarkUnfinished(form.path);
-  FileResult<std::unique_ptr<OutputFile>> file = files.OpenOutput(form.path, WriteMode::Replace);
-  FileError error = file.error;
-  if (file.ok()) {
-    error = file.value->Write(text);
-    if (const FileError closed = file.value->Close(); error == FileError::None)
-      error = closed;
-  }
-  if (error != FileError::None) {
+  // The text written is what the files keep of the new form: the search for references left
+  // to re-work reads it back without reading the file.
+  if (const FileError error = files.WriteWholeFile(form.path, text); error != FileError::None) {
     ShowNewFormFailure(dialogs, error, NewFormPart::Form);
     return std::nullopt;
   }

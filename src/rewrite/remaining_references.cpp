@@ -1,6 +1,7 @@
 #include "rewrite/remaining_references.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -104,12 +105,20 @@ class RemovedNames {
       shortest_ = std::min(shortest_, name.size());
       longest_ = std::max(longest_, name.size());
     }
+    for (int code = 0; code < 256; ++code) {
+      const char upper = UpperChar(static_cast<char>(code));
+      startsName_[static_cast<std::size_t>(code)] = std::any_of(
+          names.begin(), names.end(),
+          [&](const std::string& name) { return !name.empty() && name.front() == upper; });
+    }
   }
   // True when the text holds one of the names anywhere, ignoring case (also inside a word).
   bool AnyIn(std::string_view text) const { return search_.AnyIn(text); }
   // True when the word, upper-cased, is one of the names.
   bool Contains(std::string_view word) const {
-    if (word.size() < shortest_ || word.size() > longest_)
+    // Most words of code begin with a letter no name begins with.
+    if (word.size() < shortest_ || word.size() > longest_ ||
+        !startsName_[static_cast<unsigned char>(word.front())])
       return false;
     upper_.assign(word);
     for (char& c : upper_)
@@ -124,6 +133,7 @@ class RemovedNames {
 
   std::unordered_set<std::string> names_;
   NameSearch search_;
+  std::array<bool, 256> startsName_{};  // the bytes whose upper case begins a name
   std::size_t shortest_ = std::string::npos;
   std::size_t longest_ = 0;
   mutable std::string upper_;  // kept, so that looking a word up allocates nothing
