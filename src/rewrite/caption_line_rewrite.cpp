@@ -14,7 +14,6 @@ namespace quorva {
 
 namespace {
 
-constexpr std::string_view kCaption = ".Caption";
 constexpr const char* kUpperCaption = ".CAPTION";
 constexpr std::string_view kReadOnlyArgument = "(\"Read_only!\")";
 constexpr std::string_view kErrorMarker = "' *****+++++ Find/Replace Error occurred here";
