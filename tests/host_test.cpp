@@ -291,6 +291,21 @@ TEST(SettleVisualBasicLocation, IgnoreGoesOnWithoutVisualBasic) {
   EXPECT_TRUE(f.t.dialogs.AllAnswersUsed());
 }
 
+TEST(SettleVisualBasicLocation, AVisualBasic6UserWhoWentOnWithoutVisualBasic3IsNotAskedAgain) {
+  LocateFixture f;
+  f.app.settings.visualBasicPath = "";  // Ignore, at an earlier start
+  f.app.settings.visualBasic6Path = "C:\\Program Files\\Microsoft Visual Studio\\VB98\\VB6.EXE";
+  SettleVisualBasicLocation(f.app, f.choice, false);
+  EXPECT_EQ(f.app.settings.visualBasicPath, "");
+  EXPECT_TRUE(f.t.dialogs.Messages().empty());
+  EXPECT_TRUE(f.choice.shown.empty());
+  // The first start asks as always: the user has not yet said to go on without it.
+  f.t.dialogs.QueueInput("");
+  f.t.dialogs.QueueAnswer(Answer::Ignore);
+  SettleVisualBasicLocation(f.app, f.choice, true);
+  EXPECT_FALSE(f.t.dialogs.Messages().empty());
+}
+
 // ---- Closing and starting Visual Basic ----
 
 // A desktop whose windows the test sets; Visual Basic's windows go away after a number of

@@ -9,6 +9,12 @@ namespace quorva {
 
 void SettleVisualBasicLocation(Application& app, CopyChoiceDialog& dialog, bool firstStart) {
   Dialogs& dialogs = app.platform.dialogs;
+  // Who went on without Visual Basic 3 and has the program of a later version named is not
+  // asked for VB.EXE at every start: the projects are Visual Basic 4 to 6's.
+  const Settings& settings = app.settings;
+  if (!firstStart && settings.visualBasicPath.empty() &&
+      (!settings.visualBasic6Path.empty() || !settings.visualBasic4Path.empty()))
+    return;
   std::string remembered = app.settings.visualBasicPath;
   if (remembered.empty())
     remembered = DefaultVisualBasicPath;
