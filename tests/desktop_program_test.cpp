@@ -161,6 +161,76 @@ std::vector<pid_t> ProcessesWith(const std::string& argument, const std::string&
   return found;
 }
 
+// Ends the program when the test ends, should an assertion stop the test before it did, and the
+// help viewers it started (those of the home named by homeEntry; none when it is empty).
+struct Reaper {
+  pid_t pid;
+  std::string homeEntry;
+  ~Reaper() {
+    if (waitpid(pid, nullptr, WNOHANG) == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    if (!homeEntry.empty()) {
+      for (const pid_t viewer : ProcessesWith("--help-page", homeEntry))
+        kill(viewer, SIGTERM);
+    }
+  }
+};
+
+// The waits on what the program shows. Each failed wait tells what the test saw: the screen
+// (saved as failedScreen), the advice last shown, the focus and the windows.
+struct Watch {
+  X11Desktop& desktop;
+  const Home& home;
+  std::string failedScreen = "xvfb-failed";
+
+  bool Report(const std::string& waitedFor) const {
+    SaveScreen(failedScreen);
+    std::fprintf(stderr,
+                 "waited for: %s\nlast advice: %s\nfocus: [%s]\nwindows:", waitedFor.c_str(),
+                 home.LastStatus().c_str(), FocusedTitle().c_str());
+    for (const std::string& title : desktop.WindowTitles())
+      std::fprintf(stderr, " [%s]", title.c_str());
+    std::fprintf(stderr, "\n");
+    return false;
+  }
+  // The advice shows the text and the window takes keys again.
+  bool Status(const std::string& text) const {
+    return WaitUntil([&] {
+             const std::string last = home.LastStatus();
+             return last.starts_with("enabled\t") && last.find(text) != std::string::npos;
+           }) ||
+           Report(text);
+  }
+  bool Shown(const std::string& title) const {
+    return WaitUntil([&] { return CountTitle(desktop, title) > 0; }) || Report(title);
+  }
+  // A window is up for keys once it has the focus.
+  bool Focused(const std::string& title) const {
+    return WaitUntil([&] { return FocusedTitle() == title; }) || Report("focus on " + title);
+  }
+  bool Gone(const std::string& title) const {
+    return WaitUntil([&] { return CountTitle(desktop, title) == 0; }) || Report(title + " gone");
+  }
+};
+
+// Pick Project by keyboard: Alt+P, the path typed into the Open dialog, Enter; true once the
+// dialog has gone.
+bool PickProjectByKeyboard(const Watch& watch, const std::string& path) {
+  const std::string dialog = "Choose which Project...";
+  if (!watch.desktop.SendKeys("%p") || !watch.Focused(dialog) || !watch.desktop.SendKeys(path))
+    return false;
+  // The name field completes what is typed; Enter once it has caught up.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  if (!watch.desktop.SendKeys("~"))
+    return false;
+  if (WaitUntil([&] { return CountTitle(watch.desktop, dialog) == 0; }, std::chrono::seconds(10)))
+    return true;
+  // A completion list took the first Enter.
+  return watch.desktop.SendKeys("~") && watch.Gone(dialog);
+}
+
 TEST(DesktopProgram, TheFourStepsByKeyboardAndOneInstance) {
   testing::TestDisplay display;
   if (const std::string reason = display.Open(); !reason.empty())
@@ -170,92 +240,45 @@ TEST(DesktopProgram, TheFourStepsByKeyboardAndOneInstance) {
   Home home;
   const pid_t quorva = Launch(home);
   ASSERT_GT(quorva, 0);
-  struct Reaper {
-    pid_t pid;
-    ~Reaper() {
-      if (waitpid(pid, nullptr, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-      }
-    }
-  } reaper{quorva};
+  const Reaper reaper{quorva, ""};
+  const Watch watch{desktop, home};
 
-  // What the test saw when a wait fails: the screen, and the advice last shown.
-  const auto report = [&](const std::string& waitedFor) {
-    SaveScreen("xvfb-failed");
-    std::fprintf(stderr, "waited for: %s\nlast advice: %s\nwindows:", waitedFor.c_str(),
-                 home.LastStatus().c_str());
-    for (const std::string& title : desktop.WindowTitles())
-      std::fprintf(stderr, " [%s]", title.c_str());
-    std::fprintf(stderr, "\n");
-    return false;
-  };
-  // The advice shows the text and the window takes keys again.
-  const auto status = [&](const std::string& text) {
-    return WaitUntil([&] {
-             const std::string last = home.LastStatus();
-             return last.starts_with("enabled\t") && last.find(text) != std::string::npos;
-           }) ||
-           report(text);
-  };
-  const auto shown = [&](const std::string& title) {
-    return WaitUntil([&] { return CountTitle(desktop, title) > 0; }) || report(title);
-  };
-  // A window is up for keys once it has the focus.
-  const auto focused = [&](const std::string& title) {
-    return WaitUntil([&] { return FocusedTitle() == title; });
-  };
-  const auto gone = [&](const std::string& title) {
-    return WaitUntil([&] { return CountTitle(desktop, title) == 0; });
-  };
-
-  ASSERT_TRUE(shown("Quorva"));
-  ASSERT_TRUE(status("Start by selecting the Project you wish to work on."));
+  ASSERT_TRUE(watch.Shown("Quorva"));
+  ASSERT_TRUE(watch.Status("Start by selecting the Project you wish to work on."));
   ASSERT_TRUE(desktop.ActivateWindow("Quorva"));
   SaveScreen("xvfb-started");
 
   // Pick Project: Alt+P, the path typed into the Open dialog, Enter.
-  ASSERT_TRUE(desktop.SendKeys("%p"));
-  ASSERT_TRUE(shown("Choose which Project..."));
-  ASSERT_TRUE(focused("Choose which Project..."));
-  ASSERT_TRUE(desktop.SendKeys(home.project));
-  // The name field completes what is typed; Enter once it has caught up.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  ASSERT_TRUE(desktop.SendKeys("~"));
-  if (!gone("Choose which Project...")) {
-    // A completion list may have taken the first Enter.
-    ASSERT_TRUE(desktop.SendKeys("~"));
-    ASSERT_TRUE(gone("Choose which Project..."));
-  }
-  ASSERT_TRUE(status(home.project + " has been selected as the project."));
+  ASSERT_TRUE(PickProjectByKeyboard(watch, home.project));
+  ASSERT_TRUE(watch.Status(home.project + " has been selected as the project."));
   SaveScreen("xvfb-project-picked");
 
   // Pick Form: Alt+M, Enter on the first form.
   ASSERT_TRUE(desktop.SendKeys("%m"));
-  ASSERT_TRUE(shown("Pick from the list"));
-  ASSERT_TRUE(focused("Pick from the list"));
+  ASSERT_TRUE(watch.Shown("Pick from the list"));
+  ASSERT_TRUE(watch.Focused("Pick from the list"));
   ASSERT_TRUE(desktop.SendKeys("~"));
-  ASSERT_TRUE(status("MAIN.FRM is the form you have chosen.\tUse 'Pick Controls' button"));
+  ASSERT_TRUE(watch.Status("MAIN.FRM is the form you have chosen.\tUse 'Pick Controls' button"));
 
   // Pick Controls: Alt+C, Add the control offered first (Alt+A), Enter.
   ASSERT_TRUE(desktop.SendKeys("%c"));
   const std::string controls =
       "Select the controls you wish to convert to code from the list on the Left";
-  ASSERT_TRUE(shown(controls));
-  ASSERT_TRUE(focused(controls));
+  ASSERT_TRUE(watch.Shown(controls));
+  ASSERT_TRUE(watch.Focused(controls));
   SaveScreen("xvfb-controls-dialog");
   ASSERT_TRUE(desktop.SendKeys("%a"));
   // An access key clicks its button once the button's press has been shown (100 ms).
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   SaveScreen("xvfb-control-added");
   ASSERT_TRUE(desktop.SendKeys("~"));
-  ASSERT_TRUE(status("You have chosen  1 control for conversion."));
+  ASSERT_TRUE(watch.Status("You have chosen  1 control for conversion."));
 
   // Execute: Alt+U; No to the new files.
   ASSERT_TRUE(desktop.SendKeys("%u"));
   ASSERT_TRUE(WaitUntil([&] { return CountTitle(desktop, "Quorva") == 2; }));
   ASSERT_TRUE(desktop.SendKeys("%n"));
-  ASSERT_TRUE(status("To convert more controls, exit and open Quorva again"));
+  ASSERT_TRUE(watch.Status("To convert more controls, exit and open Quorva again"));
   ASSERT_TRUE(WaitUntil([&] { return CountTitle(desktop, "Quorva") == 1; }));
   SaveScreen("xvfb-executed");
 
@@ -302,82 +325,47 @@ TEST(DesktopProgram, TabAndEnterPressTheFocusedButtonUnderAWindowManager) {
   Home home;
   const pid_t quorva = Launch(home);
   ASSERT_GT(quorva, 0);
-  const std::string homeEntry = "HOME=" + home.dir.Path();
-  struct Reaper {
-    pid_t pid;
-    std::string homeEntry;
-    ~Reaper() {
-      if (waitpid(pid, nullptr, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-      }
-      for (const pid_t viewer : ProcessesWith("--help-page", homeEntry))
-        kill(viewer, SIGTERM);
-    }
-  } reaper{quorva, homeEntry};
-  const auto report = [&](const std::string& waitedFor) {
-    SaveScreen("xvfb-wm-failed");
-    std::fprintf(stderr,
-                 "waited for: %s\nlast advice: %s\nfocus: [%s]\nwindows:", waitedFor.c_str(),
-                 home.LastStatus().c_str(), FocusedTitle().c_str());
-    for (const std::string& title : desktop.WindowTitles())
-      std::fprintf(stderr, " [%s]", title.c_str());
-    std::fprintf(stderr, "\n");
-    return false;
-  };
-  const auto status = [&](const std::string& text) {
-    return WaitUntil([&] {
-             const std::string last = home.LastStatus();
-             return last.starts_with("enabled\t") && last.find(text) != std::string::npos;
-           }) ||
-           report(text);
-  };
-  // The window is on screen and has the keyboard.
-  const auto focused = [&](const std::string& title) {
-    return WaitUntil([&] { return FocusedTitle() == title; }) || report("focus on " + title);
-  };
-  const auto gone = [&](const std::string& title) {
-    return WaitUntil([&] { return CountTitle(desktop, title) == 0; }) || report(title + " gone");
-  };
+  const Reaper reaper{quorva, "HOME=" + home.dir.Path()};
+  const Watch watch{desktop, home, "xvfb-wm-failed"};
   // Keys typed too soon after a window came up may reach it before its focus is in place.
   const auto keys = [&](const std::string& text) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     return desktop.SendKeys(text);
   };
 
-  ASSERT_TRUE(focused("Quorva"));
-  ASSERT_TRUE(status("Start by selecting the Project you wish to work on."));
+  ASSERT_TRUE(watch.Focused("Quorva"));
+  ASSERT_TRUE(watch.Status("Start by selecting the Project you wish to work on."));
 
   // Options opens with the focus on OK. Tab, Tab: Help; Enter opens the help over the modal
   // dialog, where it takes the keys; closed, the dialog has the keys again, and Shift+Tab
   // twice and Enter press OK, which closes it.
   const std::string options = "Quorva (options)";
   ASSERT_TRUE(keys("%o"));
-  ASSERT_TRUE(focused(options));
+  ASSERT_TRUE(watch.Focused(options));
   ASSERT_TRUE(keys("{TAB}{TAB}~"));
   ASSERT_TRUE(WaitUntil([] { return FocusedTitle().starts_with("Quorva Help - "); }) ||
-              report("the help over the options"));
+              watch.Report("the help over the options"));
   EXPECT_TRUE(WaitUntil([] { return FocusedTitle() == "Quorva Help - Options"; }) ||
-              report("the options' page"));
+              watch.Report("the options' page"));
   EXPECT_GT(StackingPosition(FocusedTitle()), StackingPosition(options));
   SaveScreen("xvfb-wm-help-over-options");
   ASSERT_TRUE(keys("%{F4}"));  // the window manager closes the help
   ASSERT_TRUE(WaitUntil([&] { return !HasTitleStartingWith(desktop, "Quorva Help"); }));
-  ASSERT_TRUE(focused(options));
+  ASSERT_TRUE(watch.Focused(options));
   ASSERT_TRUE(keys("+{TAB}+{TAB}~"));
-  ASSERT_TRUE(gone(options));
+  ASSERT_TRUE(watch.Gone(options));
 
   // Pick Project.
-  ASSERT_TRUE(focused("Quorva"));
+  ASSERT_TRUE(watch.Focused("Quorva"));
   ASSERT_TRUE(keys("%p"));
-  ASSERT_TRUE(focused("Choose which Project..."));
+  ASSERT_TRUE(watch.Focused("Choose which Project..."));
   ASSERT_TRUE(keys(home.project));
   ASSERT_TRUE(keys("~"));
   if (!WaitUntil([&] { return CountTitle(desktop, "Choose which Project...") == 0; },
                  std::chrono::seconds(10))) {
     ASSERT_TRUE(keys("~"));  // a completion list took the first Enter
   }
-  ASSERT_TRUE(status(home.project + " has been selected as the project."));
+  ASSERT_TRUE(watch.Status(home.project + " has been selected as the project."));
 
   // The backup dialog opens with the focus on OK. Tab three times: Cancel; Enter cancels (no
   // directory is made). Opened again, Enter on OK copies the project into a new directory, and
@@ -390,67 +378,67 @@ TEST(DesktopProgram, TabAndEnterPressTheFocusedButtonUnderAWindowManager) {
   constexpr unsigned long kHintYellow = 0xFFFF80;
   const int yellowBefore = testing::CountScreenPixels(kHintYellow);
   ASSERT_TRUE(keys("%fb"));
-  ASSERT_TRUE(focused(backup));
+  ASSERT_TRUE(watch.Focused(backup));
   EXPECT_TRUE(WaitUntil([&] { return testing::CountScreenPixels(kHintYellow) > yellowBefore; }));
   SaveScreen("xvfb-wm-backup-dialog");
   ASSERT_TRUE(keys("{TAB}"));
   EXPECT_TRUE(WaitUntil([&] { return testing::CountScreenPixels(kHintYellow) == yellowBefore; }) ||
-              report("the hint repainted away"));
+              watch.Report("the hint repainted away"));
   SaveScreen("xvfb-wm-backup-hint-gone");
   ASSERT_TRUE(keys("{TAB}{TAB}~"));
-  ASSERT_TRUE(gone(backup));
-  ASSERT_TRUE(status("You can select the Form by using the 'Pick Form' button."));
+  ASSERT_TRUE(watch.Gone(backup));
+  ASSERT_TRUE(watch.Status("You can select the Form by using the 'Pick Form' button."));
   EXPECT_EQ(CountDirectories(projectDir), directories);
-  ASSERT_TRUE(focused("Quorva"));
+  ASSERT_TRUE(watch.Focused("Quorva"));
   ASSERT_TRUE(keys("%fb"));
-  ASSERT_TRUE(focused(backup));
+  ASSERT_TRUE(watch.Focused(backup));
   ASSERT_TRUE(keys("~"));
   ASSERT_TRUE(WaitUntil([&] { return CountDirectories(projectDir) == directories + 1; }) ||
-              report("the backup directory"));
+              watch.Report("the backup directory"));
   SaveScreen("xvfb-wm-backup-made");
   ASSERT_TRUE(keys("~"));
-  ASSERT_TRUE(gone(backup));
+  ASSERT_TRUE(watch.Gone(backup));
 
   // A conversion declined at its end leaves the exit reminder, with the focus on 1. Tab: 2;
   // Enter opens the Save As dialog (and makes no new project); Esc closes it. Tab, Tab: Exit;
   // Enter ends the program.
   // The form dialog has no minimize box; minimized by the window manager all the same (which
   // minimizes the main window with it), both come back at once.
-  ASSERT_TRUE(focused("Quorva"));
+  ASSERT_TRUE(watch.Focused("Quorva"));
   ASSERT_TRUE(keys("%m"));
-  ASSERT_TRUE(focused("Pick from the list"));
+  ASSERT_TRUE(watch.Focused("Pick from the list"));
   testing::MinimizeWindow("Pick from the list");
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_TRUE(WaitUntil([] {
                 return testing::WindowViewable("Pick from the list") &&
                        testing::WindowViewable("Quorva");
               }) ||
-              report("the form dialog back on screen"));
-  ASSERT_TRUE(focused("Pick from the list"));
+              watch.Report("the form dialog back on screen"));
+  ASSERT_TRUE(watch.Focused("Pick from the list"));
   ASSERT_TRUE(keys("~"));
-  ASSERT_TRUE(status("Use 'Pick Controls' button"));
+  ASSERT_TRUE(watch.Status("Use 'Pick Controls' button"));
   const std::string controls =
       "Select the controls you wish to convert to code from the list on the Left";
   ASSERT_TRUE(keys("%c"));
-  ASSERT_TRUE(focused(controls));
+  ASSERT_TRUE(watch.Focused(controls));
   ASSERT_TRUE(keys("%a"));
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   ASSERT_TRUE(keys("~"));
-  ASSERT_TRUE(status("You have chosen  1 control for conversion."));
+  ASSERT_TRUE(watch.Status("You have chosen  1 control for conversion."));
   ASSERT_TRUE(keys("%u"));
   ASSERT_TRUE(WaitUntil([&] { return CountTitle(desktop, "Quorva") == 2; }));
   ASSERT_TRUE(keys("%n"));
   const std::string reminder = "3 choices...";
-  ASSERT_TRUE(focused(reminder));
+  ASSERT_TRUE(watch.Focused(reminder));
   SaveScreen("xvfb-wm-exit-reminder");
   ASSERT_TRUE(keys("{TAB}~"));
   const std::string save = "Save Replacement Code in a File As...";
-  ASSERT_TRUE(focused(save));
+  ASSERT_TRUE(watch.Focused(save));
   EXPECT_EQ(waitpid(quorva, nullptr, WNOHANG), 0);  // still running: 1 did not run
   EXPECT_FALSE(fs::exists(projectDir + "/SAMPLE0.MAK"));
   ASSERT_TRUE(keys("{ESC}"));
-  ASSERT_TRUE(gone(save));
-  ASSERT_TRUE(focused(reminder));
+  ASSERT_TRUE(watch.Gone(save));
+  ASSERT_TRUE(watch.Focused(reminder));
   ASSERT_TRUE(keys("{TAB}{TAB}~"));
   EXPECT_EQ(WaitForExit(quorva, std::chrono::seconds(10)), 0);
   EXPECT_FALSE(fs::exists(projectDir + "/SAMPLE0.MAK"));
@@ -468,18 +456,7 @@ TEST(DesktopProgram, HelpOnScreenStaysWhenTheProgramEnds) {
   const pid_t quorva = Launch(home);
   ASSERT_GT(quorva, 0);
   const std::string homeEntry = "HOME=" + home.dir.Path();
-  struct Reaper {
-    pid_t pid;
-    std::string homeEntry;
-    ~Reaper() {
-      if (waitpid(pid, nullptr, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-      }
-      for (const pid_t viewer : ProcessesWith("--help-page", homeEntry))
-        kill(viewer, SIGTERM);
-    }
-  } reaper{quorva, homeEntry};
+  const Reaper reaper{quorva, homeEntry};
 
   ASSERT_TRUE(WaitUntil([&] { return CountTitle(desktop, "Quorva") > 0; }));
   ASSERT_TRUE(WaitUntil([&] { return home.LastStatus().starts_with("enabled\t"); }));
@@ -517,41 +494,17 @@ TEST(DesktopProgram, SIGTERMLeavesTheProjectFolderAsItWas) {
   const std::vector<std::string> before = names();
   const pid_t quorva = Launch(home);
   ASSERT_GT(quorva, 0);
-  struct Reaper {
-    pid_t pid;
-    ~Reaper() {
-      if (waitpid(pid, nullptr, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-      }
-    }
-  } reaper{quorva};
-  const auto status = [&](const std::string& text) {
-    return WaitUntil([&] {
-      const std::string last = home.LastStatus();
-      return last.starts_with("enabled\t") && last.find(text) != std::string::npos;
-    });
-  };
-  const auto focused = [&](const std::string& title) {
-    return WaitUntil([&] { return FocusedTitle() == title; });
-  };
+  const Reaper reaper{quorva, ""};
+  const Watch watch{desktop, home};
 
-  ASSERT_TRUE(status("Start by selecting the Project you wish to work on."));
+  ASSERT_TRUE(watch.Status("Start by selecting the Project you wish to work on."));
   ASSERT_TRUE(desktop.ActivateWindow("Quorva"));
-  ASSERT_TRUE(desktop.SendKeys("%p"));
-  ASSERT_TRUE(focused("Choose which Project..."));
-  ASSERT_TRUE(desktop.SendKeys(home.project));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  ASSERT_TRUE(desktop.SendKeys("~"));
-  if (!WaitUntil([&] { return CountTitle(desktop, "Choose which Project...") == 0; },
-                 std::chrono::seconds(10))) {
-    ASSERT_TRUE(desktop.SendKeys("~"));  // a completion list took the first Enter
-  }
-  ASSERT_TRUE(status(home.project + " has been selected as the project."));
+  ASSERT_TRUE(PickProjectByKeyboard(watch, home.project));
+  ASSERT_TRUE(watch.Status(home.project + " has been selected as the project."));
   ASSERT_TRUE(desktop.SendKeys("%m"));
-  ASSERT_TRUE(focused("Pick from the list"));
+  ASSERT_TRUE(watch.Focused("Pick from the list"));
   ASSERT_TRUE(desktop.SendKeys("~"));
-  ASSERT_TRUE(status("MAIN.FRM is the form you have chosen.\tUse 'Pick Controls' button"));
+  ASSERT_TRUE(watch.Status("MAIN.FRM is the form you have chosen.\tUse 'Pick Controls' button"));
   ASSERT_GT(names().size(), before.size());  // the work copy
 
   ASSERT_EQ(kill(quorva, SIGTERM), 0);
@@ -620,67 +573,36 @@ TEST(DesktopProgram, AVisualBasic6ProjectByKeyboard) {
   const auto before = files();
   const pid_t quorva = Launch(home);
   ASSERT_GT(quorva, 0);
-  struct Reaper {
-    pid_t pid;
-    ~Reaper() {
-      if (waitpid(pid, nullptr, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-      }
-    }
-  } reaper{quorva};
-  const auto report = [&](const std::string& waitedFor) {
-    SaveScreen("xvfb-vb6-failed");
-    std::fprintf(stderr, "waited for: %s\nlast advice: %s\n", waitedFor.c_str(),
-                 home.LastStatus().c_str());
-    return false;
-  };
-  const auto status = [&](const std::string& text) {
-    return WaitUntil([&] {
-             const std::string last = home.LastStatus();
-             return last.starts_with("enabled\t") && last.find(text) != std::string::npos;
-           }) ||
-           report(text);
-  };
-  const auto focused = [&](const std::string& title) {
-    return WaitUntil([&] { return FocusedTitle() == title; }) || report("focus on " + title);
-  };
+  const Reaper reaper{quorva, ""};
+  const Watch watch{desktop, home, "xvfb-vb6-failed"};
 
-  ASSERT_TRUE(status("Start by selecting the Project you wish to work on."));
+  ASSERT_TRUE(watch.Status("Start by selecting the Project you wish to work on."));
   ASSERT_TRUE(desktop.ActivateWindow("Quorva"));
-  ASSERT_TRUE(desktop.SendKeys("%p"));
-  ASSERT_TRUE(focused("Choose which Project..."));
-  ASSERT_TRUE(desktop.SendKeys(folder + "Shop.vbp"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  ASSERT_TRUE(desktop.SendKeys("~"));
-  if (!WaitUntil([&] { return CountTitle(desktop, "Choose which Project...") == 0; },
-                 std::chrono::seconds(10))) {
-    ASSERT_TRUE(desktop.SendKeys("~"));  // a completion list took the first Enter
-  }
-  ASSERT_TRUE(status(folder + "Shop.vbp has been selected as the Visual Basic 6 project."));
+  ASSERT_TRUE(PickProjectByKeyboard(watch, folder + "Shop.vbp"));
+  ASSERT_TRUE(watch.Status(folder + "Shop.vbp has been selected as the Visual Basic 6 project."));
   SaveScreen("xvfb-vb6-project-picked");
 
   ASSERT_TRUE(desktop.SendKeys("%m"));
-  ASSERT_TRUE(focused("Pick from the list"));
+  ASSERT_TRUE(watch.Focused("Pick from the list"));
   ASSERT_TRUE(desktop.SendKeys("~"));
   ASSERT_TRUE(
-      status("Forms\\frmAbout.frm is the form you have chosen.\tUse 'Pick Controls' button"));
+      watch.Status("Forms\\frmAbout.frm is the form you have chosen.\tUse 'Pick Controls' button"));
 
   const std::string controls =
       "Select the controls you wish to convert to code from the list on the Left";
   ASSERT_TRUE(desktop.SendKeys("%c"));
-  ASSERT_TRUE(focused(controls));
+  ASSERT_TRUE(watch.Focused(controls));
   ASSERT_TRUE(desktop.SendKeys("%a"));  // the first offered: lblNotes, its caption in the .frx
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   ASSERT_TRUE(desktop.SendKeys("~"));
-  ASSERT_TRUE(status("You have chosen  1 control for conversion."));
+  ASSERT_TRUE(watch.Status("You have chosen  1 control for conversion."));
 
   // Execute; No to the new files: the code is shown.
   ASSERT_TRUE(desktop.SendKeys("%u"));
   ASSERT_TRUE(WaitUntil([&] { return CountTitle(desktop, "Quorva") == 2; }) ||
-              report("the question"));
+              watch.Report("the question"));
   ASSERT_TRUE(desktop.SendKeys("%n"));
-  ASSERT_TRUE(status("To convert more controls, exit and open Quorva again"));
+  ASSERT_TRUE(watch.Status("To convert more controls, exit and open Quorva again"));
   SaveScreen("xvfb-vb6-executed");
 
   // Exit: the conversion's temporary files go with the program.

@@ -257,17 +257,21 @@ class TrimMainStepsTest : public QObject {
              (std::vector<std::string>{"keyword:Making a backup of your project"}));
   }
 
-  // The advice names the version of a Visual Basic 4 to 6 project (here one the sample stands
-  // in for) where it names the project.
+  // The advice names the version of a Visual Basic 4 to 6 project where it names the project.
   void theAdviceNamesAVisualBasic6ProjectsVersion() {
     UiSession s;
     s.LoadAndShow();
+    const std::string project =
+        s.Projects().Write("shop/Shop.vbp", "Type=Exe\r\nForm=frmMain.frm\r\n");
+    s.Projects().Write("shop/frmMain.frm",
+                       "VERSION 5.00\r\nBegin VB.Form frmMain\r\nEnd\r\n"
+                       "Attribute VB_Name = \"frmMain\"\r\n");
     ModalScript modals;
-    PickSample(s, modals);
-    s.App().project.version = &VisualBasic6();
+    modals.Then(ChooseFile(QString::fromStdString(project)));
+    s.Window().PickProjectCommand();
+    QCOMPARE(s.App().project.version, &VisualBasic6());
     s.Window().Parts().Get<QPushButton>("cmdClose")->click();
-    const std::string line =
-        s.SampleProject() + " has been selected as the Visual Basic 6 project.";
+    const std::string line = project + " has been selected as the Visual Basic 6 project.";
     QCOMPARE(Drawn(s),
              (std::vector<std::pair<int, std::string>>{
                  {1, line}, {2, "You can select the Form by using the 'Pick Form' button."}}));
