@@ -26,14 +26,9 @@ void SetStatus(Application& app, std::initializer_list<std::string> lines) {
   app.mainWindow.StatusChanged();
 }
 
-// A Visual Basic 4 to 6 project is named with its version, so that the user sees which
-// declarations and defaults the conversion will use; Visual Basic 3's line is as it was.
 std::string ProjectChosenLine(const Application& app) {
-  const VisualBasicVersion& version = *app.project.version;
-  if (version.dialect == FormDialect::VisualBasic3)
-    return app.project.projectPath + " has been selected as the project.";
-  return app.project.projectPath + " has been selected as the " + std::string(version.name) +
-         " project.";
+  return app.project.projectPath + " has been selected as the " +
+         std::string(app.project.version->projectWords) + ".";
 }
 
 constexpr std::string_view kStartLine = "Start by selecting the Project you wish to work on.";

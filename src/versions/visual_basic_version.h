@@ -22,7 +22,11 @@ enum class FormDialect {
 };
 
 struct VisualBasicVersion {
-  std::string_view name;             // as the window's advice names it: "Visual Basic 3"
+  std::string_view name;  // as the window's advice names it: "Visual Basic 3"
+  // What the advice calls a chosen project of the version: "project" for Visual Basic 3, as
+  // always; with the version's name for the others, so that the user sees which declarations
+  // and defaults the conversion will use.
+  std::string_view projectWords;
   std::string_view formVersionLine;  // the first line of the forms it writes: "VERSION 5.00"
   FormDialect dialect;
   const FormDefaults& defaults;
