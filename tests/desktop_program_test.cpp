@@ -210,6 +210,13 @@ struct Watch {
   bool Focused(const std::string& title) const {
     return WaitUntil([&] { return FocusedTitle() == title; }) || Report("focus on " + title);
   }
+  // A window can be up in the advice before the window manager shows it: wait until it can be
+  // brought to the front.
+  bool Activate(const std::string& title) const {
+    return (WaitUntil([&] { return desktop.ActivateWindow(title); }) ||
+            Report("activate " + title)) &&
+           Focused(title);
+  }
   bool Gone(const std::string& title) const {
     return WaitUntil([&] { return CountTitle(desktop, title) == 0; }) || Report(title + " gone");
   }
@@ -245,7 +252,7 @@ TEST(DesktopProgram, TheFourStepsByKeyboardAndOneInstance) {
 
   ASSERT_TRUE(watch.Shown("Quorva"));
   ASSERT_TRUE(watch.Status("Start by selecting the Project you wish to work on."));
-  ASSERT_TRUE(desktop.ActivateWindow("Quorva"));
+  ASSERT_TRUE(watch.Activate("Quorva"));
   SaveScreen("xvfb-started");
 
   // Pick Project: Alt+P, the path typed into the Open dialog, Enter.
@@ -297,7 +304,7 @@ TEST(DesktopProgram, TheFourStepsByKeyboardAndOneInstance) {
   // Exit (Alt+X) saves the settings and ends the program.
   const std::string settings = home.config + "quorva/" + std::string(kSettingsFileName);
   fs::remove(settings);
-  ASSERT_TRUE(desktop.ActivateWindow("Quorva"));
+  ASSERT_TRUE(watch.Activate("Quorva"));
   ASSERT_TRUE(desktop.SendKeys("%x"));
   EXPECT_EQ(WaitForExit(quorva, std::chrono::seconds(10)), 0);
   EXPECT_TRUE(fs::exists(settings));
@@ -498,7 +505,7 @@ TEST(DesktopProgram, SIGTERMLeavesTheProjectFolderAsItWas) {
   const Watch watch{desktop, home};
 
   ASSERT_TRUE(watch.Status("Start by selecting the Project you wish to work on."));
-  ASSERT_TRUE(desktop.ActivateWindow("Quorva"));
+  ASSERT_TRUE(watch.Activate("Quorva"));
   ASSERT_TRUE(PickProjectByKeyboard(watch, home.project));
   ASSERT_TRUE(watch.Status(home.project + " has been selected as the project."));
   ASSERT_TRUE(desktop.SendKeys("%m"));
@@ -577,7 +584,7 @@ TEST(DesktopProgram, AVisualBasic6ProjectByKeyboard) {
   const Watch watch{desktop, home, "xvfb-vb6-failed"};
 
   ASSERT_TRUE(watch.Status("Start by selecting the Project you wish to work on."));
-  ASSERT_TRUE(desktop.ActivateWindow("Quorva"));
+  ASSERT_TRUE(watch.Activate("Quorva"));
   ASSERT_TRUE(PickProjectByKeyboard(watch, folder + "Shop.vbp"));
   ASSERT_TRUE(watch.Status(folder + "Shop.vbp has been selected as the Visual Basic 6 project."));
   SaveScreen("xvfb-vb6-project-picked");
@@ -606,7 +613,7 @@ TEST(DesktopProgram, AVisualBasic6ProjectByKeyboard) {
   SaveScreen("xvfb-vb6-executed");
 
   // Exit: the conversion's temporary files go with the program.
-  ASSERT_TRUE(desktop.ActivateWindow("Quorva"));
+  ASSERT_TRUE(watch.Activate("Quorva"));
   ASSERT_TRUE(desktop.SendKeys("%x"));
   EXPECT_EQ(WaitForExit(quorva, std::chrono::seconds(10)), 0);
   EXPECT_EQ(files(), before);
