@@ -241,7 +241,7 @@ TEST(ThirtyTwoBitCode, ALabelWithoutFontOrColoursTakesTheVersionsDefaults) {
       "",
       "'This code replaces lblPlain",
       "\tfrmMain.FontBold = 0 'False",
-      "\tfrmMain.ForeColor = &H80000012& 'Black",
+      "\tfrmMain.ForeColor = &H80000012& 'Button Text",
       "\tfrmMain.Line(120, 240)-( 1320,  495), &H8000000F&, BF 'fill label rectangle with color",
       "\tfrmMain.CurrentX =  120",
       "\tfrmMain.CurrentY =  240 'put caption at top of label",

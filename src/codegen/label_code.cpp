@@ -508,7 +508,8 @@ void FinishLabel(Application& app, LabelSettings& label, const LabelSurface& sur
   const std::string foreColor(defaults.labelForeColor);
   if (!label.Seen(LabelProperty::ForeColor) && !label.Changed(LabelProperty::ForeColor) &&
       Left(Trim(surface.properties->foreColor), 10) != foreColor) {
-    const std::string statement = surface.qualifier + "ForeColor = " + foreColor + "& 'Black";
+    const std::string statement = surface.qualifier + "ForeColor = " + foreColor + "& '" +
+                                  std::string(defaults.labelForeColorName);
     AddStatement(texts.paint, 1, statement);
     AddStatement(texts.body, 1, statement);
     label.Changed(LabelProperty::ForeColor) = true;

@@ -17,6 +17,8 @@ struct FormDefaults {
   std::string_view labelBackColor;
   // A label's text colour, as the label code compares it (ten characters, no closing &).
   std::string_view labelForeColor;
+  // The comment after that colour in the generated statement: the colour's name.
+  std::string_view labelForeColorName;
   // 1 (3D): a bordered label's border is sunken, two pixels wide; 0 (flat): one black pixel.
   std::string_view labelAppearance;
   // A form's or picture box's, the rest of its drawing properties.
