@@ -2,6 +2,9 @@
 // figures with their support routines, and the DrawMode they cannot reproduce.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/expected_support_routines.h"
 
 #include "basic/text.h"
@@ -469,6 +472,35 @@ TEST(ShapeCode, DrawModeOfARoundedFigureIsOnlyCommentedIn) {
                   "DrawMode = 6  'Invert\n\r\n\rYou can experiment with this line of code to see "
                   "its effect ");
     EXPECT_EQ(messages[0].icon, Icon::Information);
+  }
+}
+
+TEST(ShapeCode, StatedPenEqualToTheSurfacesNeedsNoStatements) {
+  // The shapes state the form's own dashed style, width 3 and Invert mode: no pen statement,
+  // no restore, and the rounded figure's routine gets the stated width.
+  const struct {
+    std::string kind;
+    std::vector<std::string> body;
+  } cases[] = {
+      {"Shape = 0  'Rectangle", {"\tForm1.Line(120, 240)-( 1320,  840), &H80000008, B"}},
+      {"Shape = 4  'Rounded Rectangle",
+       {"\tDim die% 'variable to call ExtFloodFill", kFormCallComment,
+        "\tCall DrawRndedRect(Form1,  1035,  435,  750,  1305,  75,  3, &H80000008) 'Draw Rect."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ConversionFixture f;
+    f.app.settings.threeDAllRects = false;
+    f.PickForm(Form({"DrawMode = 6  'Invert", "DrawStyle = 1  'Dash", "DrawWidth = 3"},
+                    Block("Shape Shape1",
+                          {"BorderStyle = 2  'Dash", "BorderWidth = 3", "DrawMode = 6  'Invert",
+                           "Height = 600", "Left = 120", c.kind, "Top = 240", "Width = 1200"})));
+    f.Convert({"Shape Shape1"});
+    std::string body = CodeText({"", "'This code replaces Shape1"});
+    for (const std::string& line : c.body)
+      body += line + std::string(LB);
+    EXPECT_TRUE(f.app.conversion.generatedCode.starts_with(PaintRoutine("Form1", body)))
+        << f.app.conversion.generatedCode;
   }
 }
 
