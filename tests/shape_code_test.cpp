@@ -433,6 +433,37 @@ TEST(ShapeCode, DashedRoundedRectangleWithBackColourIsFilledInsideASolidBorder) 
   }
 }
 
+// A back colour that is the surface's fill colour (black on a form that fills transparent, as
+// forms do by default) still needs the solid fill style, or the flood fill paints nothing.
+TEST(ShapeCode, DashedRoundedRectangleInTheSurfacesFillColourIsFilledSolid) {
+  ConversionFixture f;
+  f.PickForm(Form(
+      {}, Block("Shape Shape1", {"BackColor = &H00000000&", "BackStyle = 1  'Opaque",
+                                 "BorderStyle = 2  'Dash", "Height = 600", "Left = 120",
+                                 "Shape = 4  'Rounded Rectangle", "Top = 240", "Width = 1200"})));
+  f.Convert({"Shape Shape1"});
+  const std::string call = "\tCall DrawRndedRect(Form1,  1035,  435,  750,  1305,  75,  1, ";
+  const std::string body = CodeText({
+      "",
+      "'This code replaces Shape1",
+      "\tForm1.DrawStyle = 0 'Solid",
+      "\tDim die% 'variable to call ExtFloodfill",
+      kFormCallComment,
+      call + "&H80000008) 'Draw Rect.",
+      "\tForm1.FillStyle = 0 'Solid Style for BackColor",
+      "\tdie% = ExtFloodfill%(Form1.hDC,  712 / UntToPxl!(Form1),  532 / UntToPxl!(Form1), "
+      "GetSysColor&(8), 0) 'Look-for-border (backcolor) fill",
+      call + "&H80000005) 'ReDraw Rect. using Form BackColor",
+      "\tForm1.DrawStyle = 1 'Dash",
+      call + "&H80000008) 'Finally Draw Rect. using desired Border",
+      "\t'Reset Form properties to previous values...",
+      "\tForm1.DrawStyle = 0 '-Solid",
+      "\tForm1.FillStyle = 1 '-Transparent",
+  });
+  EXPECT_TRUE(f.app.conversion.generatedCode.starts_with(PaintRoutine("Form1", body)))
+      << f.app.conversion.generatedCode;
+}
+
 TEST(ShapeCode, DrawModeOfARoundedFigureIsOnlyCommentedIn) {
   const struct {
     std::string shape;

@@ -168,8 +168,13 @@ void AddDashedRoundedFigure(ShapeDrawing& d) {
   const SurfaceProperties& sp = *d.surface.properties;
   if (HasBackColour(d)) {
     StartSolidDrawing(d, d.surface.inPictureBox ? kFloodFillUpper : kFloodFillLower);
-    if (!SameNumber(shape.backColor, sp.fillColor))
+    if (!SameNumber(shape.backColor, sp.fillColor)) {
       SetBackColourFill(d);
+    } else if (Val(sp.fillStyle) != 0) {
+      // The back colour is the surface's fill colour, but the surface's fill is not solid: the
+      // flood fill would leave the figure empty or hatched.
+      SetFill(d, PenProperty::FillStyle, "FillStyle", "0 'Solid Style for BackColor");
+    }
     AddFloodFill(d, shape.borderColor, 0, "'Look-for-border (backcolor) fill");
     if (HasFillPattern(d)) {
       if (!SameNumber(shape.fillColor, sp.fillColor) || shape.Changed(PenProperty::FillColor))
