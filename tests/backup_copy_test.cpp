@@ -172,6 +172,40 @@ TEST(MakeBackupCopy, CopiesFormsWithDataFilesAndModulesAndRenamesPathEntries) {
   EXPECT_EQ(TakeSnapshot(f.dir.Path(), f.dir.Path() + backup), before);
 }
 
+// A full DOS path is found through the drive table and named bare in the backup project; a
+// form's data file spelled in lower case is copied under the form's bare name with X. Each
+// entry with a path is one edit of the backup project, and each edit leaves its own backup.
+TEST(MakeBackupCopy, FullPathEntriesThroughTheDriveAndDataFilesInAnyCase) {
+  BackupFixture f;
+  f.drives.Set('C', f.dir.Path() + "VB");
+  f.WriteProject(
+      {"  form1.frm  ", "C:\\SHARED\\GRIDS.BAS", "..\\COMMON\\ABOUT.FRM", "ProjWinShow=2"});
+  const std::string original = f.dir.Read("VB/P/PROJ.MAK");
+  f.dir.Write("VB/P/FORM1.FRM", "form one");
+  f.dir.Write("VB/P/form1.frx", "form one data");
+  f.dir.Write("VB/SHARED/GRIDS.BAS", "grids");
+  f.dir.Write("VB/COMMON/ABOUT.FRM", "about");
+
+  Names copied;
+  EXPECT_TRUE(MakeBackupCopy(f.app, f.backupDir, copied));
+
+  EXPECT_EQ(copied,
+            (Names{"PROJ.MAK", "  form1.frm  ", "C:\\SHARED\\GRIDS.BAS", "..\\COMMON\\ABOUT.FRM"}));
+  EXPECT_TRUE(f.dialogs.Messages().empty());
+  const std::string backup = "VB/P/probakup/";
+  EXPECT_EQ(FileNames(f.dir.Path() + backup),
+            (std::set<std::string>{"PROJ.MAK", "PROJ.BAK", "PROJ0.BAK", "form1.frm", "FORM1.FRX",
+                                   "GRIDS.BAS", "ABOUT.FRM"}));
+  EXPECT_EQ(f.dir.Read(backup + "PROJ.MAK"),
+            "form1.frm\r\nGRIDS.BAS\r\nABOUT.FRM\r\nProjWinShow=2\r\n");
+  EXPECT_EQ(f.dir.Read(backup + "PROJ.BAK"), original);
+  EXPECT_EQ(f.dir.Read(backup + "PROJ0.BAK"),
+            "form1.frm\r\nGRIDS.BAS\r\n..\\COMMON\\ABOUT.FRM\r\nProjWinShow=2\r\n");
+  EXPECT_EQ(f.dir.Read(backup + "form1.frm"), "form one");
+  EXPECT_EQ(f.dir.Read(backup + "FORM1.FRX"), "form one data");
+  EXPECT_EQ(f.dir.Read(backup + "GRIDS.BAS"), "grids");
+}
+
 TEST(MakeBackupCopy, ListsOnlyEntriesCopiedAndNeverOverwritesOne) {
   BackupFixture f;
   f.WriteProject({"FORM1.FRM", "..\\COMMON\\FORM1.FRM", "MISSING.BAS", "MODULE1.BAS", "FORM2.FRM"});

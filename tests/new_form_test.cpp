@@ -165,6 +165,43 @@ TEST(NewForm, LeavesOutAConvertedLabelInAPictureBoxAndAddsFormPaint) {
   EXPECT_EQ(f.dir.Read("FORM1.FRM"), form);
 }
 
+// A control of another kind whose type begins with Label holds a control: its block, read to
+// the first End, ends at its child's End, and the lines after it, its own End among them, are
+// written as they come; the converted label after it is left out all the same.
+TEST(NewForm, LeavesOutAConvertedLabelAfterAContainerWhoseTypeBeginsWithLabel) {
+  const std::string panel = FormText({
+      "   Begin LabelPanel Panel1 ",
+      "      Height          =   600",
+      "      Begin CommandButton Command1 ",
+      "         Caption         =   \"Go\"",
+      "      End",
+  });
+  const std::string panelRest = FormText({
+      "      Width           =   900",
+      "   End",
+  });
+  ConversionFixture f;
+  f.PickForm(kFormHead + panel + panelRest +
+             FormText({
+                 "   Begin Label Label1 ",
+                 "      Caption         =   \"Hello\"",
+                 "      Height          =   255",
+                 "      Left            =   120",
+                 "      Top             =   120",
+                 "      Width           =   900",
+                 "   End",
+                 "End",
+             }));
+  f.Convert({"Label Label1"});
+  ReplaceFile(f.app, f.app.conversion.captionsFile, kCaptionStandIn);
+
+  const std::string expected =
+      kFormHead + panel + FormText({""}) + panelRest + FormText({"End"}) +
+      AsFormLines(PaintRoutine("Form1", PrintLabel("Form1.", "Label1", "120", "120", "Hello"))) +
+      FormText({"Sub Form_Paint ()", kCallPaint, "End Sub"}) + kCaptionStandIn;
+  EXPECT_EQ(WriteNewForm(f.app), expected);
+}
+
 // Label1(2) is converted; Label1(1), of the same name but another index, stays.
 TEST(NewForm, TellsControlArrayElementsApartByTheirIndex) {
   const std::string element1 = FormText({

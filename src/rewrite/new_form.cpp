@@ -113,6 +113,10 @@ class NewFormWriter {
   // A label, line or shape block: left out when converted, else written as read.
   bool CopyControl(const std::string& beginLine, const std::string& control, LineReader& form) {
     const std::string block = ReadControlBlockWithProperties(form);
+    // The block ends at the first End: when a control of another kind whose type begins as
+    // these do (LabelPanel) holds controls, that End is its first child's, and the End lines
+    // still to come close the blocks opened in it, the control's own included.
+    depth_ += NestedBeginLines(block);
     if (converted_.contains(
             UCase(ControlKey(StripLineBreaks(control + ControlIndexSuffix(block))))))
       return true;

@@ -1,5 +1,7 @@
 #include "rewrite/new_form_blocks.h"
 
+#include <algorithm>
+
 #include "basic/text.h"
 #include "rewrite/basic_line_layout.h"
 
@@ -33,6 +35,18 @@ std::string ReadControlBlockWithProperties(LineReader& form) {
       return block;
   }
   return {};
+}
+
+int NestedBeginLines(std::string_view block) {
+  int count = 0;
+  for (std::size_t start = 0; start < block.size();) {
+    const std::size_t end = std::min(block.find_first_of("\r\n", start), block.size());
+    const std::string_view trimmed = TrimView(block.substr(start, end - start));
+    if (StartsWithIgnoreCase(trimmed, "BEGIN") && !IsPropertyBlockLine(trimmed))
+      ++count;
+    start = end + 1;
+  }
+  return count;
 }
 
 std::string ScopedProcedureHeadText(std::string_view line) {

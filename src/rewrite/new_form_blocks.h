@@ -24,6 +24,11 @@ bool IsPropertyBlockLine(std::string_view trimmed);
 // control); empty when the file ends first.
 std::string ReadControlBlockWithProperties(LineReader& form);
 
+// The number of control blocks a text of ReadControlBlockWithProperties opens and leaves open:
+// its Begin lines other than BeginProperty (each a child of the one before, since the first End
+// ends the text).
+int NestedBeginLines(std::string_view block);
+
 // The head of a procedure line upper-cased, without its scope (Private, Public) and Static, so
 // that a procedure's head begins with "SUB " or "FUNCTION ".
 std::string ScopedProcedureHeadText(std::string_view line);
