@@ -375,6 +375,28 @@ TEST(NewForm, CallsFromAStaticFormPaint) {
   EXPECT_EQ(written.find("Sub Form_Paint", head.size()), std::string::npos);
 }
 
+// A procedure whose name only begins with the event's is another procedure: it gets no calls,
+// and the form still gets its Form_Paint.
+TEST(NewForm, AProcedureNamedLikeFormPaintIsNotIt) {
+  ConversionFixture f;
+  f.PickForm(kFormHead + FormText({
+                             "   Begin Line Line1 ",
+                             "      X1              =   120",
+                             "      X2              =   1200",
+                             "      Y1              =   2000",
+                             "      Y2              =   2000",
+                             "   End",
+                             "End",
+                             "Sub Form_PaintFrame ()",
+                             "End Sub",
+                         }));
+  f.Convert({"Line Line1"});
+  EXPECT_EQ(WriteNewForm(f.app), kFormHead +
+                                     FormText({"End", "Sub Form_PaintFrame ()", "End Sub"}) +
+                                     AsFormLines(f.app.conversion.generatedCode) +
+                                     FormText({"Sub Form_Paint ()", kCallPaint, "End Sub"}));
+}
+
 // Two labels bound to Data2(2) and to Data1; the form has an event procedure for Data1 only.
 std::string DataForm(std::initializer_list<std::string_view> afterSubLine) {
   std::string form = kFormHead + FormText({
@@ -470,6 +492,28 @@ TEST(NewForm, FillsAnExistingRepositionProcedureAndAddsTheMissingOne) {
     EXPECT_EQ(WriteNewForm(f.app), DataNewForm(c.expectedRest)) << FormText(c.afterSubLine);
     EXPECT_EQ(f.app.conversion.dataControlNames, (std::vector<std::string>{"Data2", "Data1"}));
   }
+}
+
+// Data1_RepositionAll is not Data1's event procedure: it is kept as it is, and Data1 gets a
+// procedure of its own after the generated code.
+TEST(NewForm, AProcedureNamedLikeARepositionEventIsNotIt) {
+  ConversionFixture f;
+  std::string form = DataForm({"End Sub"});
+  const std::string head = "Sub Data1_Reposition ()";
+  form.replace(form.find(head), head.size(), "Sub Data1_RepositionAll ()");
+  f.PickForm(form);
+  f.Convert({"Label lblCity", "Label lblName"});
+  ReplaceFile(f.app, f.app.conversion.captionsFile, kCaptionStandIn);
+  const std::string written = WriteNewForm(f.app);
+  const std::string kept = FormText({"End", "Sub Data1_RepositionAll ()", "End Sub"});
+  const std::size_t keptAt = written.find(kept);
+  ASSERT_NE(keptAt, std::string::npos) << written;
+  const std::string added =
+      FormText({"SUB Data1_Reposition ()", "Dim NullTest As Variant, Temp$"}) + kData1Block +
+      FormText({"End Sub"});
+  const std::size_t addedAt = written.find(added);
+  ASSERT_NE(addedAt, std::string::npos) << written;
+  EXPECT_GT(addedAt, written.find("Sub Form_Paint ()"));
 }
 
 // The disk, with faults on demand: reading one path, or writing one text.

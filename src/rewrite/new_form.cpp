@@ -20,6 +20,13 @@ namespace quorva {
 
 namespace {
 
+// True when the head text begins with the words and the procedure's name ends there: a Sub
+// Form_PaintFrame is not the form's Paint event, nor Data1_RepositionAll Data1's Reposition.
+bool BeginsWithName(std::string_view head, std::string_view words) {
+  return head.starts_with(words) &&
+         (head.size() == words.size() || !IsIdentifierOrSuffixChar(head[words.size()]));
+}
+
 constexpr std::string_view kRepositionDim = "Dim NullTest As Variant, Temp$";
 
 // The selected controls as a Begin line names them with their index: type, blank, name and
@@ -99,7 +106,7 @@ class NewFormWriter {
     if (first != 'S' && first != 'P')
       return out_.Copied(line, user_);
     const std::string head = ScopedProcedureHeadText(trimmed);
-    if (Left(head, 14) == "SUB FORM_PAINT") {
+    if (BeginsWithName(head, "SUB FORM_PAINT")) {
       formPaintFound_ = true;
       return out_.Copied(line, user_) && out_.Lines(PaintCalls());
     }
@@ -133,7 +140,7 @@ class NewFormWriter {
   std::optional<std::size_t> RepositionHeader(std::string_view upper) const {
     for (std::size_t i = 0; i < handled_.size(); ++i) {
       const std::string& name = state_.dataControlNames[i];
-      if (!handled_[i] && Left(upper, name.size() + 15) == "SUB " + UCase(name) + "_REPOSITION")
+      if (!handled_[i] && BeginsWithName(upper, "SUB " + UCase(name) + "_REPOSITION"))
         return i;
     }
     return std::nullopt;
