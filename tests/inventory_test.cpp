@@ -201,6 +201,28 @@ TEST(BuildInventory, CopiesArrayElementsInAPictureBoxUnderTheirPlainNames) {
             "      End\r\n");
 }
 
+// A custom control whose type only begins as Label, Line or Shape is not one of them; the
+// controls it holds are in a container that is no picture box, as in a frame.
+TEST(BuildInventory, OffersNoCustomControlWhoseTypeOnlyBeginsAsALabelsDoes) {
+  InventoryFixture f;
+  f.Build(FormAround({
+      "   Begin LabelPanel Panel1 ",
+      "      Caption         =   \"Panel\"",
+      "      Begin Label Label2 ",
+      "      End",
+      "      Begin CommandButton Command1 ",
+      "      End",
+      "   End",
+      "   Begin ShapeButton Button1 ",
+      "   End",
+      "   Begin Lines Lines1 ",
+      "   End",
+      "   Begin label Label1 ",
+      "   End",
+  }));
+  EXPECT_EQ(f.state().offeredControls, (Entries{"label Label1"}));
+}
+
 TEST(BuildInventory, StopsAtTheFirstRoutineOfTheCodeSection) {
   for (const char* header : {"Sub Form_Load ()", "FUNCTION Area () As Single"}) {
     SCOPED_TRACE(header);
