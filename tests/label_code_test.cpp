@@ -1104,6 +1104,17 @@ TEST(PrintStyleLabel, BackgroundBorderAlignmentAndMargins) {
                  "\tForm1.Print \"O\" 'display design-time caption", "",
                  "\t'Reset Form properties to previous values...",
                  "\tForm1.FontTransparent = 0   'False"})},
+      {"right aligned with a border on a form in points: positions, sizes and the 15 twips of "
+       "margin in points",
+       {"   ScaleMode       =   2  'Point"},
+       {"      Alignment       =   1  'Right Justify", "      BorderStyle     =   1  'Fixed Single",
+        "      Caption         =   \"P\""},
+       CodeText(
+           {"", "", "'This code replaces Label1",
+            "\tForm1.Line( 6,  6)-( 66,  18.75), &H80000008&, B 'frame label rectangle with black",
+            "\tForm1.CurrentX =  5.25 + ( 60 - (Form1.TextWidth(\"P\"))) 'right aligned",
+            "\tForm1.CurrentY =  6.75 'put caption at top of label",
+            "\tForm1.Print \"P\" 'display design-time caption"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
