@@ -119,6 +119,32 @@ TEST(PrintStyleLabel, SetsTheLabelFontAndRestoresTheForms) {
             }));
 }
 
+// A label without a FontSize line is drawn at 8.25 points, also on a form whose size holds the
+// text "8.25".
+TEST(PrintStyleLabel, SetsTheDefaultSizeOnAFormOf38Points) {
+  std::string form = kArialForm;
+  form.replace(form.find("FontBold        =   0   'False"), 30, "FontBold        =   -1  'True");
+  form.replace(form.find("FontName        =   \"Arial\""), 27,
+               "FontName        =   \"MS Sans Serif\"");
+  form.replace(form.find("9.75"), 4, "38.25");
+  ConversionFixture f;
+  f.PickForm(form);
+  f.Convert({"Label Label1"});
+  EXPECT_EQ(f.app.conversion.generatedCode,
+            PaintRoutine("Form1", CodeText({
+                                      "",
+                                      "",
+                                      "'This code replaces Label1",
+                                      "\tForm1.FontSize = 8.25",
+                                      "\tForm1.CurrentX =  120",
+                                      "\tForm1.CurrentY =  240 'put caption at top of label",
+                                      "\tForm1.Print \"Hello\" 'display design-time caption",
+                                      "",
+                                      "\t'Reset Form properties to previous values...",
+                                      "\tForm1.FontSize = 38.25",
+                                  })));
+}
+
 // A default twips form (no font or colour lines) with one label block given by the test.
 std::string DefaultForm(std::initializer_list<std::string_view> controls) {
   std::string text =
