@@ -119,6 +119,32 @@ TEST(PrintStyleLabel, SetsTheLabelFontAndRestoresTheForms) {
             }));
 }
 
+// A label without a FontSize line is drawn at 8.25 points, also on a form whose size holds the
+// text "8.25".
+TEST(PrintStyleLabel, SetsTheDefaultSizeOnAFormOf38Points) {
+  std::string form = kArialForm;
+  form.replace(form.find("FontBold        =   0   'False"), 30, "FontBold        =   -1  'True");
+  form.replace(form.find("FontName        =   \"Arial\""), 27,
+               "FontName        =   \"MS Sans Serif\"");
+  form.replace(form.find("9.75"), 4, "38.25");
+  ConversionFixture f;
+  f.PickForm(form);
+  f.Convert({"Label Label1"});
+  EXPECT_EQ(f.app.conversion.generatedCode,
+            PaintRoutine("Form1", CodeText({
+                                      "",
+                                      "",
+                                      "'This code replaces Label1",
+                                      "\tForm1.FontSize = 8.25",
+                                      "\tForm1.CurrentX =  120",
+                                      "\tForm1.CurrentY =  240 'put caption at top of label",
+                                      "\tForm1.Print \"Hello\" 'display design-time caption",
+                                      "",
+                                      "\t'Reset Form properties to previous values...",
+                                      "\tForm1.FontSize = 38.25",
+                                  })));
+}
+
 // A default twips form (no font or colour lines) with one label block given by the test.
 std::string DefaultForm(std::initializer_list<std::string_view> controls) {
   std::string text =
@@ -1104,6 +1130,17 @@ TEST(PrintStyleLabel, BackgroundBorderAlignmentAndMargins) {
                  "\tForm1.Print \"O\" 'display design-time caption", "",
                  "\t'Reset Form properties to previous values...",
                  "\tForm1.FontTransparent = 0   'False"})},
+      {"right aligned with a border on a form in points: positions, sizes and the 15 twips of "
+       "margin in points",
+       {"   ScaleMode       =   2  'Point"},
+       {"      Alignment       =   1  'Right Justify", "      BorderStyle     =   1  'Fixed Single",
+        "      Caption         =   \"P\""},
+       CodeText(
+           {"", "", "'This code replaces Label1",
+            "\tForm1.Line( 6,  6)-( 66,  18.75), &H80000008&, B 'frame label rectangle with black",
+            "\tForm1.CurrentX =  5.25 + ( 60 - (Form1.TextWidth(\"P\"))) 'right aligned",
+            "\tForm1.CurrentY =  6.75 'put caption at top of label",
+            "\tForm1.Print \"P\" 'display design-time caption"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

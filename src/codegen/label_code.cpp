@@ -206,7 +206,8 @@ void AddDefaultFont(LabelSettings& label, const LabelSurface& surface, const For
   add(LabelProperty::FontItalic, flagValue(sp.fontItalic) != 0, "FontItalic = 0 'False");
   add(LabelProperty::FontName, !Contains(Trim(sp.fontName), StripQuotes(name)),
       "FontName = " + name);
-  add(LabelProperty::FontSize, !Contains(Trim(sp.fontSize), size), "FontSize = " + size);
+  // By number: a surface of 38.25 points holds the text "8.25" but is not the label's size.
+  add(LabelProperty::FontSize, Val(sp.fontSize) != Val(size), "FontSize = " + size);
   add(LabelProperty::FontStrikeThru, flagValue(sp.fontStrikeThru) != 0,
       "FontStrikeThru = 0 'False");
   add(LabelProperty::FontUnderline, flagValue(sp.fontUnderline) != 0, "FontUnderLine = 0 'False");
