@@ -12,6 +12,7 @@
 #include "rewrite/caption_passes.h"
 #include "rewrite/new_form.h"
 #include "support/conversion_fixture.h"
+#include "versions/visual_basic_version.h"
 
 namespace quorva {
 namespace {
@@ -284,6 +285,69 @@ TEST(CaptionReferencesTest, DeclaresDiInPrivateAndPropertyProcedures) {
                               "    di$ = qVLabel23_Caption$(\"c\")",
                               "End Sub",
                           }));
+}
+
+// Visual Basic 4 to 6 continue a statement after " _": a continued statement is rewritten as
+// one, its call closed on its last line, and a continued header gets its Dim after its last
+// line. Both ways of running the passes (over the file, over the text) give the same.
+TEST(CaptionReferencesTest, ContinuedStatementsAreRewrittenAsOne) {
+  const std::string description = FormText({
+      "VERSION 5.00",
+      "Begin VB.Form Form1",
+      "   Caption         =   \"Main\"",
+      "End",
+      "Attribute VB_Name = \"Form1\"",
+      "Option Explicit",
+  });
+  const std::string code = FormText({
+      "Private Sub Foo(ByVal a As Integer, _",
+      "        ByVal b As String)",
+      "    Label1 = b",
+      "End Sub",
+      "Private Sub Form_Load()",
+      "    Label1.Caption = \"a\" & _",
+      "        \"b\" 'two lines",
+      "    Label1.Caption = _",
+      "        \"c\"",
+      "    MsgBox Label1.Caption + _",
+      "        Label1",
+      "    If a And _",
+      "        Label1.Caption = \"x\" Then Beep",
+      "End Sub",
+  });
+  const std::string expected =
+      description + FormText({
+                        "Private Sub Foo(ByVal a As Integer, _",
+                        "        ByVal b As String)",
+                        "\tDim di$",
+                        "    di$ = qVLabel1_Caption$(b)",
+                        "End Sub",
+                        "Private Sub Form_Load()",
+                        "\tDim di$",
+                        "    di$ = qVLabel1_Caption$(\"a\" & _",
+                        "        \"b\") 'two lines",
+                        "    di$ = qVLabel1_Caption$( _",
+                        "        \"c\")",
+                        "    MsgBox qVLabel1_Caption$(\"Read_only!\") + _",
+                        "        qVLabel1_Caption$(\"Read_only!\")",
+                        "    If a And _",
+                        "        qVLabel1_Caption$(\"Read_only!\") = \"x\" Then Beep",
+                        "End Sub",
+                    });
+  {
+    RewriteFixture f;
+    f.app.project.version = &VisualBasic6();
+    f.dir.Write("FORM11.FRM", description + code);
+    ASSERT_TRUE(RewriteCaptionReferences(f.app, f.newForm));
+    EXPECT_EQ(f.dir.Read("FORM11.FRM"), expected);
+  }
+  {
+    RewriteFixture f;
+    f.app.project.version = &VisualBasic6();
+    std::string text = description + code;
+    ASSERT_TRUE(RewriteCaptionReferencesIn(f.app, text, f.newForm, nullptr));
+    EXPECT_EQ(text, expected);
+  }
 }
 
 TEST(CaptionReferencesTest, RewritesTheNewFormsCodeAndDeclaresDi) {

@@ -65,8 +65,15 @@ class CaptionLineRewriter {
   CaptionLineRewriter(const std::vector<CaptionLabel>& labels, const NameSearch& search)
       : labels_(labels), search_(search) {}
   RewrittenLine Rewrite(std::string_view line);
+  // The same for one statement continued over several lines: the lines joined by LF, each but
+  // the last ending in a continuation. The statement is read as one line; the rewritten lines
+  // come back joined as they came, as many as there were.
+  RewrittenLine RewriteContinued(std::string_view lines);
 
  private:
+  // Rewrite of text, read as analysed (text with the same characters where it holds code).
+  RewrittenLine Rewrite(std::string_view analysed, std::string_view text);
+
   struct Edit {
     std::size_t position;
     std::size_t length;
