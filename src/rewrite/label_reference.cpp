@@ -140,7 +140,9 @@ ReferenceUse BareNameUse(std::string_view line, std::string_view upperLine,
   if (previous == kNone)
     return ReferenceUse::Unconvertible;  // a statement of its own: a call of the label
   const char before = line[previous];
-  if (IsIdentifierOrSuffixChar(before)) {
+  // "&" after a blank, a quote or ")" joins texts; after a name it would be the name's type.
+  const bool joinsTexts = before == '&' && (previous == 0 || !IsIdentifierChar(line[previous - 1]));
+  if (IsIdentifierOrSuffixChar(before) && !joinsTexts) {
     const std::string_view word = WordEndingAt(upperLine, previous, nullptr);
     if (word == "TYPEOF" || word == "IS")
       return ReferenceUse::Unconvertible;
