@@ -317,6 +317,8 @@ TEST(CaptionReferencesTest, ContinuedStatementsAreRewrittenAsOne) {
       "        Label1",
       "    If a And _",
       "        Label1.Caption = \"x\" Then Beep",
+      "    Label1.Caption _",
+      "        = \"d\"",
       "End Sub",
   });
   const std::string expected =
@@ -336,6 +338,8 @@ TEST(CaptionReferencesTest, ContinuedStatementsAreRewrittenAsOne) {
                         "        qVLabel1_Caption$(\"Read_only!\")",
                         "    If a And _",
                         "        qVLabel1_Caption$(\"Read_only!\") = \"x\" Then Beep",
+                        "    Label1.Caption _",
+                        "        = \"d\"",
                         "End Sub",
                     });
   {

@@ -236,6 +236,9 @@ RewrittenLine CaptionLineRewriter::Rewrite(std::string_view line, std::string_vi
           std::size_t replaced = reference.valueStart - reference.start;
           if (text.substr(reference.start, replaced).find('\n') != std::string_view::npos)
             replaced = line.find('=', reference.start) + 1 - reference.start;
+          // With the "=" itself on a later line the lines cannot all stay: left as it is.
+          if (text.substr(reference.start, replaced).find('\n') != std::string_view::npos)
+            return RewrittenLine{std::string(text)};
           edits_.push_back({reference.start, replaced, "di$ = " + label.function + "("});
           edits_.push_back({reference.valueEnd, 0, ")"});
           result.assignsDi = true;
