@@ -154,6 +154,40 @@ TEST(CaptionReferencesTest, RewritesLines) {
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
+// A name after "." or "!" is the label itself only through Me or the form's name; through any
+// other object it is that object's member, and the line's references are rewritten around it.
+TEST(CaptionReferencesTest, OtherObjectsMembersAreNoReferences) {
+  const std::string r1 = "qVLabel1_Caption$(\"Read_only!\")";
+  struct Case {
+    std::string line;
+    std::string expected;
+    bool assigns;
+  };
+  const Case cases[] = {
+      {"\tLabel1 = App.Label1", "\tdi$ = qVLabel1_Caption$(App.Label1)", true},
+      {"\tLabel1.Caption = Form2.Label1.Caption", "\tdi$ = qVLabel1_Caption$(Form2.Label1.Caption)",
+       true},
+      {"\tLabel1 = Data1.Recordset!Label1", "\tdi$ = qVLabel1_Caption$(Data1.Recordset!Label1)",
+       true},
+      {"\tForm2.Label1 = Label1", "\tForm2.Label1 = " + r1, false},
+      {"\tx = Label1 & frmOther!Label1", "\tx = " + r1 + " & frmOther!Label1", false},
+      // The form's own controls: the line is left for the user.
+      {"\tform1.Label1 = Label1", "\tform1.Label1 = Label1", false},
+      {"\tMe!Label1.Caption = Label1", "\tMe!Label1.Caption = Label1", false},
+  };
+  ScriptedDialogs dialogs;
+  const std::vector<CaptionLabel> labels = Labels();
+  for (const Case& c : cases) {
+    const RewrittenLine rewritten = RewriteCaptionLine(dialogs, c.line, labels, nullptr, "Form1");
+    EXPECT_EQ(rewritten.text, c.expected) << c.line;
+    EXPECT_EQ(rewritten.assignsDi, c.assigns) << c.line;
+  }
+  // Without the form's name any object may be the form.
+  EXPECT_EQ(RewriteCaptionLine(dialogs, "\tLabel1 = Form2.Label1", labels).text,
+            "\tLabel1 = Form2.Label1");
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
 TEST(CaptionReferencesTest, FindLabelReferenceGivesTheSearchStart) {
   struct Case {
     std::string line;

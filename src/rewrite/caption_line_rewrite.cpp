@@ -172,14 +172,14 @@ std::string ReplaceFirstFrom(Dialogs& dialogs, std::size_t start, std::string_vi
 }
 
 RewrittenLine RewriteCaptionLine(Dialogs&, std::string_view line,
-                                 const std::vector<CaptionLabel>& labels,
-                                 const NameSearch* search) {
+                                 const std::vector<CaptionLabel>& labels, const NameSearch* search,
+                                 std::string_view formName) {
   if (search != nullptr)
-    return CaptionLineRewriter(labels, *search).Rewrite(line);
+    return CaptionLineRewriter(labels, *search, formName).Rewrite(line);
   std::vector<std::string_view> names;
   for (const CaptionLabel& label : labels)
     names.push_back(label.name);
-  return CaptionLineRewriter(labels, NameSearch(names)).Rewrite(line);
+  return CaptionLineRewriter(labels, NameSearch(names), formName).Rewrite(line);
 }
 
 RewrittenLine CaptionLineRewriter::Rewrite(std::string_view line) {
@@ -219,7 +219,7 @@ RewrittenLine CaptionLineRewriter::Rewrite(std::string_view line, std::string_vi
   for (const std::size_t i : named_) {
     const CaptionLabel& label = labels_[i];
     references_.clear();
-    FindLabelReferences(line, upper_, layout_, label.name, references_);
+    FindLabelReferences(line, upper_, layout_, label.name, references_, upperFormName_);
     for (const LabelReference& reference : references_) {
       switch (reference.use) {
         case ReferenceUse::Unconvertible:

@@ -55,7 +55,11 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
   for (const CaptionLabel& label : labels)
     names.push_back(label.name);
   const NameSearch named(names);
-  CaptionLineRewriter rewriter(labels, named);
+  // Through the form's name (formPrefix without its ".") a name is the label itself.
+  std::string_view formName = app.conversion.formPrefix;
+  if (formName.ends_with('.'))
+    formName.remove_suffix(1);
+  CaptionLineRewriter rewriter(labels, named, formName);
   PassOutput out(output);
   std::string routine;
   // Routines that declare di$ already (an earlier conversion's Dim, or the user's own): a
