@@ -12,6 +12,7 @@
 #include "rewrite/caption_passes.h"
 #include "rewrite/new_form.h"
 #include "support/conversion_fixture.h"
+#include "versions/visual_basic_version.h"
 
 namespace quorva {
 namespace {
@@ -122,6 +123,10 @@ TEST(CaptionReferencesTest, RewritesLines) {
       {"\tn = Len(Label1)", "\tn = Len(" + r1 + ")", false},
       {"\ts = Mid$(Label1, 2)", "\ts = Mid$(" + r1 + ", 2)", false},
       {"\tFoo Label1 & \"!\"", "\tFoo " + r1 + " & \"!\"", false},
+      {"\tMsgBox \"Name: \" & Label1", "\tMsgBox \"Name: \" & " + r1, false},
+      {"\tx = \"a\"&Label1 & (b)& Label1", "\tx = \"a\"&" + r1 + " & (b)& " + r1, false},
+      {"\tLabel1.Caption = \"Name: \" & Label1",
+       "\tdi$ = qVLabel1_Caption$(\"Name: \" & " + r1 + ")", true},
       {"\tx = Foo(Label1 + a)", "\tx = Foo(" + r1 + " + a)", false},
       {"\tFoo Label1.Caption", "\tFoo " + r1, false},
       {"\tSelect Case Label1", "\tSelect Case " + r1, false},
@@ -146,6 +151,40 @@ TEST(CaptionReferencesTest, RewritesLines) {
     EXPECT_EQ(rewritten.text, c.expected) << c.line;
     EXPECT_EQ(rewritten.assignsDi, c.assigns) << c.line;
   }
+  EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+// A name after "." or "!" is the label itself only through Me or the form's name; through any
+// other object it is that object's member, and the line's references are rewritten around it.
+TEST(CaptionReferencesTest, OtherObjectsMembersAreNoReferences) {
+  const std::string r1 = "qVLabel1_Caption$(\"Read_only!\")";
+  struct Case {
+    std::string line;
+    std::string expected;
+    bool assigns;
+  };
+  const Case cases[] = {
+      {"\tLabel1 = App.Label1", "\tdi$ = qVLabel1_Caption$(App.Label1)", true},
+      {"\tLabel1.Caption = Form2.Label1.Caption", "\tdi$ = qVLabel1_Caption$(Form2.Label1.Caption)",
+       true},
+      {"\tLabel1 = Data1.Recordset!Label1", "\tdi$ = qVLabel1_Caption$(Data1.Recordset!Label1)",
+       true},
+      {"\tForm2.Label1 = Label1", "\tForm2.Label1 = " + r1, false},
+      {"\tx = Label1 & frmOther!Label1", "\tx = " + r1 + " & frmOther!Label1", false},
+      // The form's own controls: the line is left for the user.
+      {"\tform1.Label1 = Label1", "\tform1.Label1 = Label1", false},
+      {"\tMe!Label1.Caption = Label1", "\tMe!Label1.Caption = Label1", false},
+  };
+  ScriptedDialogs dialogs;
+  const std::vector<CaptionLabel> labels = Labels();
+  for (const Case& c : cases) {
+    const RewrittenLine rewritten = RewriteCaptionLine(dialogs, c.line, labels, nullptr, "Form1");
+    EXPECT_EQ(rewritten.text, c.expected) << c.line;
+    EXPECT_EQ(rewritten.assignsDi, c.assigns) << c.line;
+  }
+  // Without the form's name any object may be the form.
+  EXPECT_EQ(RewriteCaptionLine(dialogs, "\tLabel1 = Form2.Label1", labels).text,
+            "\tLabel1 = Form2.Label1");
   EXPECT_TRUE(dialogs.Messages().empty());
 }
 
@@ -284,6 +323,73 @@ TEST(CaptionReferencesTest, DeclaresDiInPrivateAndPropertyProcedures) {
                               "    di$ = qVLabel23_Caption$(\"c\")",
                               "End Sub",
                           }));
+}
+
+// Visual Basic 4 to 6 continue a statement after " _": a continued statement is rewritten as
+// one, its call closed on its last line, and a continued header gets its Dim after its last
+// line. Both ways of running the passes (over the file, over the text) give the same.
+TEST(CaptionReferencesTest, ContinuedStatementsAreRewrittenAsOne) {
+  const std::string description = FormText({
+      "VERSION 5.00",
+      "Begin VB.Form Form1",
+      "   Caption         =   \"Main\"",
+      "End",
+      "Attribute VB_Name = \"Form1\"",
+      "Option Explicit",
+  });
+  const std::string code = FormText({
+      "Private Sub Foo(ByVal a As Integer, _",
+      "        ByVal b As String)",
+      "    Label1 = b",
+      "End Sub",
+      "Private Sub Form_Load()",
+      "    Label1.Caption = \"a\" & _",
+      "        \"b\" 'two lines",
+      "    Label1.Caption = _",
+      "        \"c\"",
+      "    MsgBox Label1.Caption + _",
+      "        Label1",
+      "    If a And _",
+      "        Label1.Caption = \"x\" Then Beep",
+      "    Label1.Caption _",
+      "        = \"d\"",
+      "End Sub",
+  });
+  const std::string expected =
+      description + FormText({
+                        "Private Sub Foo(ByVal a As Integer, _",
+                        "        ByVal b As String)",
+                        "\tDim di$",
+                        "    di$ = qVLabel1_Caption$(b)",
+                        "End Sub",
+                        "Private Sub Form_Load()",
+                        "\tDim di$",
+                        "    di$ = qVLabel1_Caption$(\"a\" & _",
+                        "        \"b\") 'two lines",
+                        "    di$ = qVLabel1_Caption$( _",
+                        "        \"c\")",
+                        "    MsgBox qVLabel1_Caption$(\"Read_only!\") + _",
+                        "        qVLabel1_Caption$(\"Read_only!\")",
+                        "    If a And _",
+                        "        qVLabel1_Caption$(\"Read_only!\") = \"x\" Then Beep",
+                        "    Label1.Caption _",
+                        "        = \"d\"",
+                        "End Sub",
+                    });
+  {
+    RewriteFixture f;
+    f.app.project.version = &VisualBasic6();
+    f.dir.Write("FORM11.FRM", description + code);
+    ASSERT_TRUE(RewriteCaptionReferences(f.app, f.newForm));
+    EXPECT_EQ(f.dir.Read("FORM11.FRM"), expected);
+  }
+  {
+    RewriteFixture f;
+    f.app.project.version = &VisualBasic6();
+    std::string text = description + code;
+    ASSERT_TRUE(RewriteCaptionReferencesIn(f.app, text, f.newForm, nullptr));
+    EXPECT_EQ(text, expected);
+  }
 }
 
 TEST(CaptionReferencesTest, RewritesTheNewFormsCodeAndDeclaresDi) {

@@ -105,4 +105,13 @@ std::size_t StatementEnd(std::string_view line, const LineLayout& layout, std::s
   return line.size();
 }
 
+bool EndsInContinuation(std::string_view line) {
+  const std::size_t last = line.find_last_not_of(" \t");
+  if (last == std::string_view::npos || last == 0 || line[last] != '_' || !IsBlank(line[last - 1]))
+    return false;
+  // A "_" inside a string or a comment continues nothing.
+  const LineLayout layout = AnalyseLine(line.substr(0, last + 1));
+  return layout.code[last];
+}
+
 }  // namespace quorva

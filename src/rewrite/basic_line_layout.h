@@ -56,4 +56,8 @@ void AnalyseLine(std::string_view line, LineLayout& layout);
 // first statement end after from, or the line's length when none follows.
 std::size_t StatementEnd(std::string_view line, const LineLayout& layout, std::size_t from);
 
+// True when the line's code ends in a line continuation: a blank or Tab and "_", outside strings
+// and comments, with nothing but blanks and Tabs after it.
+bool EndsInContinuation(std::string_view line);
+
 }  // namespace quorva

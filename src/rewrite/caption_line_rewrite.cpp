@@ -172,18 +172,35 @@ std::string ReplaceFirstFrom(Dialogs& dialogs, std::size_t start, std::string_vi
 }
 
 RewrittenLine RewriteCaptionLine(Dialogs&, std::string_view line,
-                                 const std::vector<CaptionLabel>& labels,
-                                 const NameSearch* search) {
+                                 const std::vector<CaptionLabel>& labels, const NameSearch* search,
+                                 std::string_view formName) {
   if (search != nullptr)
-    return CaptionLineRewriter(labels, *search).Rewrite(line);
+    return CaptionLineRewriter(labels, *search, formName).Rewrite(line);
   std::vector<std::string_view> names;
   for (const CaptionLabel& label : labels)
     names.push_back(label.name);
-  return CaptionLineRewriter(labels, NameSearch(names)).Rewrite(line);
+  return CaptionLineRewriter(labels, NameSearch(names), formName).Rewrite(line);
 }
 
 RewrittenLine CaptionLineRewriter::Rewrite(std::string_view line) {
-  RewrittenLine result{std::string(line)};
+  return Rewrite(line, line);
+}
+
+RewrittenLine CaptionLineRewriter::RewriteContinued(std::string_view lines) {
+  // Read as one line: each continuation ("_" and the line break after it) is blanks.
+  std::string analysed(lines);
+  for (std::size_t lf = analysed.find('\n'); lf != std::string::npos;
+       lf = analysed.find('\n', lf + 1)) {
+    analysed[lf] = ' ';
+    const std::size_t mark = analysed.find_last_not_of(" \t", lf - 1);
+    if (mark != std::string::npos && analysed[mark] == '_')
+      analysed[mark] = ' ';
+  }
+  return Rewrite(analysed, lines);
+}
+
+RewrittenLine CaptionLineRewriter::Rewrite(std::string_view line, std::string_view text) {
+  RewrittenLine result{std::string(text)};
   // Which labels the line names: the others are passed over.
   search_.NamedIndexes(line, named_);
   if (named_.empty())
@@ -202,23 +219,31 @@ RewrittenLine CaptionLineRewriter::Rewrite(std::string_view line) {
   for (const std::size_t i : named_) {
     const CaptionLabel& label = labels_[i];
     references_.clear();
-    FindLabelReferences(line, upper_, layout_, label.name, references_);
+    FindLabelReferences(line, upper_, layout_, label.name, references_, upperFormName_);
     for (const LabelReference& reference : references_) {
       switch (reference.use) {
         case ReferenceUse::Unconvertible:
           // Rewriting the rest of such a line would not make it compile: the line is left as
           // it is, for the user to re-work.
-          return RewrittenLine{std::string(line)};
+          return RewrittenLine{std::string(text)};
         case ReferenceUse::CaptionRead:
           edits_.push_back({reference.start, reference.end - reference.start,
                             label.function + std::string(kReadOnlyArgument)});
           break;
-        case ReferenceUse::CaptionAssignment:
-          edits_.push_back({reference.start, reference.valueStart - reference.start,
-                            "di$ = " + label.function + "("});
+        case ReferenceUse::CaptionAssignment: {
+          // A value that begins on a later line keeps the continuation in front of it: the
+          // call's "(" takes the place of the name and its "=".
+          std::size_t replaced = reference.valueStart - reference.start;
+          if (text.substr(reference.start, replaced).find('\n') != std::string_view::npos)
+            replaced = line.find('=', reference.start) + 1 - reference.start;
+          // With the "=" itself on a later line the lines cannot all stay: left as it is.
+          if (text.substr(reference.start, replaced).find('\n') != std::string_view::npos)
+            return RewrittenLine{std::string(text)};
+          edits_.push_back({reference.start, replaced, "di$ = " + label.function + "("});
           edits_.push_back({reference.valueEnd, 0, ")"});
           result.assignsDi = true;
           break;
+        }
       }
     }
   }

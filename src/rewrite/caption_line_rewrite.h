@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "basic/text.h"
 #include "conversion/conversion_state.h"
 #include "platform/dialogs.h"
 #include "rewrite/basic_line_layout.h"
@@ -54,19 +55,30 @@ struct RewrittenLine {
 // references read the caption. A line with a reference no caption function can take the place
 // of (see FindLabelReferences) is given back unchanged, never changed in part. search, when
 // given, holds the labels' names in their order and tells which of them a text names.
+// formName is the form's name, through which (as through Me) a name is the label itself; with
+// none, every qualified name may be.
 RewrittenLine RewriteCaptionLine(Dialogs& dialogs, std::string_view line,
                                  const std::vector<CaptionLabel>& labels,
-                                 const NameSearch* search = nullptr);
+                                 const NameSearch* search = nullptr,
+                                 std::string_view formName = {});
 
 // RewriteCaptionLine for line after line of one pass, keeping its working storage from one
 // line to the next. search holds the labels' names in their order.
 class CaptionLineRewriter {
  public:
-  CaptionLineRewriter(const std::vector<CaptionLabel>& labels, const NameSearch& search)
-      : labels_(labels), search_(search) {}
+  CaptionLineRewriter(const std::vector<CaptionLabel>& labels, const NameSearch& search,
+                      std::string_view formName = {})
+      : labels_(labels), search_(search), upperFormName_(UCase(formName)) {}
   RewrittenLine Rewrite(std::string_view line);
+  // The same for one statement continued over several lines: the lines joined by LF, each but
+  // the last ending in a continuation. The statement is read as one line; the rewritten lines
+  // come back joined as they came, as many as there were.
+  RewrittenLine RewriteContinued(std::string_view lines);
 
  private:
+  // Rewrite of text, read as analysed (text with the same characters where it holds code).
+  RewrittenLine Rewrite(std::string_view analysed, std::string_view text);
+
   struct Edit {
     std::size_t position;
     std::size_t length;
@@ -75,6 +87,7 @@ class CaptionLineRewriter {
 
   const std::vector<CaptionLabel>& labels_;
   const NameSearch& search_;
+  std::string upperFormName_;
   std::string upper_;
   LineLayout layout_;
   std::vector<std::size_t> named_;

@@ -7,7 +7,9 @@
 
 #include "basic/text.h"
 #include "platform/line_ends.h"
+#include "rewrite/basic_line_layout.h"
 #include "rewrite/caption_line_rewrite.h"
+#include "versions/visual_basic_version.h"
 
 namespace quorva {
 
@@ -53,13 +55,28 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
   for (const CaptionLabel& label : labels)
     names.push_back(label.name);
   const NameSearch named(names);
-  CaptionLineRewriter rewriter(labels, named);
+  // Through the form's name (formPrefix without its ".") a name is the label itself.
+  std::string_view formName = app.conversion.formPrefix;
+  if (formName.ends_with('.'))
+    formName.remove_suffix(1);
+  CaptionLineRewriter rewriter(labels, named, formName);
   PassOutput out(output);
   std::string routine;
   // Routines that declare di$ already (an earlier conversion's Dim, or the user's own): a
   // second Dim would be a duplicate definition.
   std::set<std::string> declaring;
   std::string lastRecorded;
+  // Visual Basic 4 to 6 continue a statement on the next line after " _".
+  const bool continues = app.project.version->continuesLines;
+  const auto copiedLine = [&](std::size_t at) { return copied == nullptr || copied->IsCopied(at); };
+  // The last line of the statement that begins at first: first itself unless it is continued.
+  const auto statementLast = [&](std::size_t first) {
+    std::size_t last = first;
+    while (continues && last + 1 < input.LineCount() && EndsInContinuation(input.LineAt(last)))
+      ++last;
+    return last;
+  };
+  std::string joined;
   // Each line looked at in place, as the reader holds it.
   for (std::size_t position = input.Position(); position < input.LineCount(); ++position) {
     const std::string_view line = input.LineAt(position);
@@ -67,14 +84,48 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
     if (IsRoutineHeader(line)) {
       routine = line;
       out.Line(line);
+      // A header continued over several lines is one header: its other lines stay as they are.
+      for (const std::size_t last = statementLast(position); position < last;) {
+        out.Line(input.LineAt(++position));
+        input.Seek(position + 1);
+      }
       continue;
     }
     if (!routine.empty() && EqualsIgnoreCase(TrimView(LTrimTabs(line)), "Dim di$"))
       declaring.insert(routine);
+    // A statement continued over several lines of the user's is rewritten as one.
+    if (const std::size_t last = statementLast(position);
+        last > position && copiedLine(position) && !IsCommentLine(line)) {
+      bool allCopied = true;
+      joined.assign(line);
+      for (std::size_t at = position + 1; at <= last; ++at) {
+        allCopied = allCopied && copiedLine(at);
+        joined += '\n';
+        joined += input.LineAt(at);
+      }
+      if (allCopied) {
+        const RewrittenLine rewritten =
+            named.AnyIn(joined) ? rewriter.RewriteContinued(joined) : RewrittenLine{joined};
+        if (rewritten.assignsDi && !routine.empty() && routine != lastRecorded) {
+          routines.insert(routine);
+          lastRecorded = routine;
+        }
+        const std::string_view text = rewritten.text;
+        for (std::size_t start = 0;;) {
+          const std::size_t lf = text.find('\n', start);
+          out.Line(text.substr(start, lf == std::string_view::npos ? lf : lf - start));
+          if (lf == std::string_view::npos)
+            break;
+          start = lf + 1;
+        }
+        position = last;
+        input.Seek(position + 1);
+        continue;
+      }
+    }
     // Generated code is left as written: its names are Quorva's own. So is a line that names
     // none of the labels, since each rewrite replaces a label's name (most lines are such).
-    if ((copied != nullptr && !copied->IsCopied(position)) || !named.AnyIn(line) ||
-        IsCommentLine(line)) {
+    if (!copiedLine(position) || !named.AnyIn(line) || IsCommentLine(line)) {
       out.Line(line);
       continue;
     }
@@ -98,7 +149,7 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
 }
 
 bool AddDimDi(Dialogs& dialogs, LineReader& input, OutputFile& output, DiRoutines& routines,
-              CopiedLines* copied) {
+              CopiedLines* copied, bool continuesLines) {
   PassOutput out(output);
   // The origins of the output, built as it is written: inserting into copied per added line
   // would move all the lines after it each time.
@@ -113,6 +164,15 @@ bool AddDimDi(Dialogs& dialogs, LineReader& input, OutputFile& output, DiRoutine
       written.AppendFrom(*copied, position, position + 1);
     const bool userLine = copied == nullptr || copied->IsCopied(position);
     if (userLine && IsRoutineHeader(line) && routines.contains(line)) {
+      // The Dim follows the whole header, which may be continued over several lines.
+      while (continuesLines && EndsInContinuation(line)) {
+        position = input.Position();
+        if (!input.ReadLine(line))
+          break;
+        out.Line(line);
+        if (copied != nullptr)
+          written.AppendFrom(*copied, position, position + 1);
+      }
       out.Line("\tDim di$");
       if (copied != nullptr)
         written.Append(false, 1);
@@ -133,7 +193,7 @@ bool AddDimDi(Dialogs& dialogs, LineReader& input, OutputFile& output, DiRoutine
 }
 
 bool AddDimDiInPlace(std::string& text, std::size_t codeStart, std::size_t firstCodeLine,
-                     DiRoutines& routines, CopiedLines* copied) {
+                     DiRoutines& routines, CopiedLines* copied, bool continuesLines) {
   // Where each Dim goes: after the line break of a header line.
   std::vector<std::size_t> inserts;
   std::vector<std::size_t> insertLines;  // the header's line number
@@ -142,6 +202,7 @@ bool AddDimDiInPlace(std::string& text, std::size_t codeStart, std::size_t first
   // Each CR is followed by an LF, and each LF follows a CR.
   bool crLfOnly = true;
   std::size_t cr = std::string::npos;
+  bool inHeader = false;  // within a header that needs the Dim
   ForEachLineEndCharacter(std::string_view(text).substr(codeStart), [&](std::size_t at) {
     at += codeStart;
     if (text[at] == '\r') {
@@ -156,10 +217,15 @@ bool AddDimDiInPlace(std::string& text, std::size_t codeStart, std::size_t first
     cr = std::string::npos;
     const std::string_view content(text.data() + start, at - 1 - start);
     const bool userLine = copied == nullptr || copied->IsCopied(line);
-    if (userLine && !routines.empty() && IsRoutineHeader(content) &&
-        routines.contains(std::string(content))) {
+    if (!inHeader) {
+      inHeader = userLine && !routines.empty() && IsRoutineHeader(content) &&
+                 routines.contains(std::string(content));
+    }
+    // The Dim follows the whole header, which may be continued over several lines.
+    if (inHeader && !(continuesLines && EndsInContinuation(content))) {
       inserts.push_back(at + 1);
       insertLines.push_back(line);
+      inHeader = false;
     }
     start = at + 1;
     ++line;

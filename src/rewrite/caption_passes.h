@@ -24,8 +24,9 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
 // Writes the code lines of input to output with Tab + "Dim di$" after the header of each
 // copied routine in routines, then empties routines. copied (when given) is kept up to date
 // with the lines added. Closes output. On failure the message has been shown.
+// continuesLines: a line that ends in " _" continues the header on the next line.
 bool AddDimDi(Dialogs& dialogs, LineReader& input, OutputFile& output, DiRoutines& routines,
-              CopiedLines* copied = nullptr);
+              CopiedLines* copied = nullptr, bool continuesLines = false);
 
 // The same as AddDimDi for a text in memory whose lines from the byte offset codeStart on
 // are the code lines, each ending in CR LF and holding no other CR or LF, the first of them
@@ -33,6 +34,7 @@ bool AddDimDi(Dialogs& dialogs, LineReader& input, OutputFile& output, DiRoutine
 // each copied routine in routines, in place. False, with the text and routines untouched, when
 // a line of the code is not so ended (AddDimDi then reads it as its own lines).
 bool AddDimDiInPlace(std::string& text, std::size_t codeStart, std::size_t firstCodeLine,
-                     DiRoutines& routines, CopiedLines* copied = nullptr);
+                     DiRoutines& routines, CopiedLines* copied = nullptr,
+                     bool continuesLines = false);
 
 }  // namespace quorva

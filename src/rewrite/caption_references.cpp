@@ -9,6 +9,7 @@
 #include "formfile/unique_file_name.h"
 #include "platform/string_output.h"
 #include "rewrite/caption_passes.h"
+#include "versions/visual_basic_version.h"
 
 namespace quorva {
 
@@ -60,6 +61,7 @@ bool RewriteCaptionReferences(Application& app, const std::string& newFormPath,
       dir +
       MakeUniqueFileName(platform.files, dir, formFile.substr(formFile.rfind('/') + 1), ".FRM");
   DiRoutines routines;
+  const bool continues = app.project.version->continuesLines;
   // The first pass keeps every line where it was; the second adds lines, which the copy of
   // the origins follows until its form replaces the new one.
   std::optional<CopiedLines> added;
@@ -69,7 +71,7 @@ bool RewriteCaptionReferences(Application& app, const std::string& newFormPath,
     return ReplaceCaptionReferences(app, in, out, routines, copied);
   };
   const Pass addDim = [&](LineReader& in, OutputFile& out) {
-    return AddDimDi(platform.dialogs, in, out, routines, added ? &*added : nullptr);
+    return AddDimDi(platform.dialogs, in, out, routines, added ? &*added : nullptr, continues);
   };
   // The first pass's result is read by the second only: it is kept in memory, and the new form
   // is replaced once, by the second pass's file.
@@ -111,7 +113,9 @@ bool RewriteCaptionReferencesIn(Application& app, std::string& text, const std::
   code.reset();  // the text as it was, no longer needed
   // The first pass writes every line with CR LF: the second pass's lines are its lines, so
   // the Dims go into its text where they belong, without reading it as lines again.
-  if (AddDimDiInPlace(firstPass, codeStart, firstCodeLine, routines, added ? &*added : nullptr)) {
+  const bool continues = app.project.version->continuesLines;
+  if (AddDimDiInPlace(firstPass, codeStart, firstCodeLine, routines, added ? &*added : nullptr,
+                      continues)) {
     text = std::move(firstPass);
     if (copied != nullptr)
       *copied = std::move(*added);
@@ -122,7 +126,8 @@ bool RewriteCaptionReferencesIn(Application& app, std::string& text, const std::
   StringOutputFile second(text);
   code = CopyFormHeader(platform, LineReader(std::move(firstPass), LineEnds::Any), newFormPath,
                         second);
-  if (!code || !AddDimDi(platform.dialogs, *code, second, routines, added ? &*added : nullptr))
+  if (!code ||
+      !AddDimDi(platform.dialogs, *code, second, routines, added ? &*added : nullptr, continues))
     return false;
   if (copied != nullptr)
     *copied = std::move(*added);

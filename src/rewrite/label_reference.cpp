@@ -140,7 +140,9 @@ ReferenceUse BareNameUse(std::string_view line, std::string_view upperLine,
   if (previous == kNone)
     return ReferenceUse::Unconvertible;  // a statement of its own: a call of the label
   const char before = line[previous];
-  if (IsIdentifierOrSuffixChar(before)) {
+  // "&" after a blank, a quote or ")" joins texts; after a name it would be the name's type.
+  const bool joinsTexts = before == '&' && (previous == 0 || !IsIdentifierChar(line[previous - 1]));
+  if (IsIdentifierOrSuffixChar(before) && !joinsTexts) {
     const std::string_view word = WordEndingAt(upperLine, previous, nullptr);
     if (word == "TYPEOF" || word == "IS")
       return ReferenceUse::Unconvertible;
@@ -182,18 +184,32 @@ ReferenceUse BareNameUse(std::string_view line, std::string_view upperLine,
   return ReferenceUse::CaptionRead;
 }
 
+// True when the qualifier that ends before the separator at index may be the form itself: Me,
+// the form's name, or any word when the form's name is not known.
+bool ReachesTheForm(std::string_view upperLine, std::size_t separator,
+                    std::string_view upperFormName) {
+  if (upperFormName.empty())
+    return true;
+  std::size_t first = separator;
+  while (first > 0 && IsIdentifierChar(upperLine[first - 1]))
+    --first;
+  const std::string_view owner = upperLine.substr(first, separator - first);
+  return owner == "ME" || owner == upperFormName;
+}
+
 }  // namespace
 
 std::vector<LabelReference> FindLabelReferences(std::string_view line, std::string_view upperLine,
-                                                const LineLayout& layout, std::string_view name) {
+                                                const LineLayout& layout, std::string_view name,
+                                                std::string_view upperFormName) {
   std::vector<LabelReference> found;
-  FindLabelReferences(line, upperLine, layout, name, found);
+  FindLabelReferences(line, upperLine, layout, name, found, upperFormName);
   return found;
 }
 
 void FindLabelReferences(std::string_view line, std::string_view upperLine,
                          const LineLayout& layout, std::string_view name,
-                         std::vector<LabelReference>& found) {
+                         std::vector<LabelReference>& found, std::string_view upperFormName) {
   // Names are seldom longer than this: upper-cased in place, without an allocation.
   char buffer[64];
   std::string longName;
@@ -212,13 +228,15 @@ void FindLabelReferences(std::string_view line, std::string_view upperLine,
     if (!layout.code[at] || (at > 0 && IsIdentifierChar(line[at - 1])) ||
         (end < line.size() && IsIdentifierOrSuffixChar(line[end])))
       continue;
-    LabelReference reference{at, end};
-    found.push_back(reference);
-    LabelReference& current = found.back();
-    // Through a qualifier (Me!Label1, Form1.Label1): another object's member, or the label
-    // itself, never a caption function.
-    if (at > 0 && (line[at - 1] == '.' || line[at - 1] == '!'))
+    // Through a qualifier: the label itself through Me or the form's name (Me!Label1,
+    // Form1.Label1), never a caption function; through another object its member.
+    if (at > 0 && (line[at - 1] == '.' || line[at - 1] == '!')) {
+      if (ReachesTheForm(upperLine, at - 1, upperFormName))
+        found.push_back({at, end});
       continue;
+    }
+    found.push_back({at, end});
+    LabelReference& current = found.back();
     bool captionMember = false;
     if (end < line.size() && line[end] == '.') {
       std::size_t member = end + 1;

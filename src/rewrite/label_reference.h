@@ -33,11 +33,17 @@ struct LabelReference {
 // condition, in Print, or as the whole argument of one of Basic's own functions that take a
 // text. As the whole argument of any other procedure it may be passed as a control, and after
 // Set, TypeOf or Is it is one: such a reference is unconvertible.
+//
+// A name after "." or "!" is the label itself, unconvertible, through Me or the form's name
+// (upperFormName, upper-cased); through any other object it is that object's member (App.Title,
+// Form2.Label1, Data1.Recordset!Label1) and no reference. With no form name given, every
+// qualifier may be the form.
 std::vector<LabelReference> FindLabelReferences(std::string_view line, std::string_view upperLine,
-                                                const LineLayout& layout, std::string_view name);
+                                                const LineLayout& layout, std::string_view name,
+                                                std::string_view upperFormName = {});
 // The same, appended to found.
 void FindLabelReferences(std::string_view line, std::string_view upperLine,
                          const LineLayout& layout, std::string_view name,
-                         std::vector<LabelReference>& found);
+                         std::vector<LabelReference>& found, std::string_view upperFormName = {});
 
 }  // namespace quorva

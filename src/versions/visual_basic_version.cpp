@@ -9,23 +9,41 @@
 namespace quorva {
 
 const VisualBasicVersion& VisualBasic3() {
-  static const VisualBasicVersion version{
-      "Visual Basic 3",      "project",        "VERSION 2.00", FormDialect::VisualBasic3,
-      kVisualBasic3Defaults, kSixteenBitTexts, kMakProject,    kVisualBasic3Start};
+  static const VisualBasicVersion version{"Visual Basic 3",
+                                          "project",
+                                          "VERSION 2.00",
+                                          FormDialect::VisualBasic3,
+                                          kVisualBasic3Defaults,
+                                          kSixteenBitTexts,
+                                          kMakProject,
+                                          kVisualBasic3Start,
+                                          false};
   return version;
 }
 
 const VisualBasicVersion& VisualBasic4() {
-  static const VisualBasicVersion version{
-      "Visual Basic 4",      "Visual Basic 4 project", "VERSION 4.00", FormDialect::VisualBasic4To6,
-      kVisualBasic6Defaults, kThirtyTwoBitTexts,       kVbpProject,    kVisualBasic4Start};
+  static const VisualBasicVersion version{"Visual Basic 4",
+                                          "Visual Basic 4 project",
+                                          "VERSION 4.00",
+                                          FormDialect::VisualBasic4To6,
+                                          kVisualBasic6Defaults,
+                                          kThirtyTwoBitTexts,
+                                          kVbpProject,
+                                          kVisualBasic4Start,
+                                          true};
   return version;
 }
 
 const VisualBasicVersion& VisualBasic6() {
-  static const VisualBasicVersion version{
-      "Visual Basic 6",      "Visual Basic 6 project", "VERSION 5.00", FormDialect::VisualBasic4To6,
-      kVisualBasic6Defaults, kThirtyTwoBitTexts,       kVbpProject,    kVisualBasic6Start};
+  static const VisualBasicVersion version{"Visual Basic 6",
+                                          "Visual Basic 6 project",
+                                          "VERSION 5.00",
+                                          FormDialect::VisualBasic4To6,
+                                          kVisualBasic6Defaults,
+                                          kThirtyTwoBitTexts,
+                                          kVbpProject,
+                                          kVisualBasic6Start,
+                                          true};
   return version;
 }
 

@@ -33,6 +33,9 @@ struct VisualBasicVersion {
   const GeneratorTexts& texts;
   const ProjectFormat& project;
   const VisualBasicStart& start;
+  // Whether a line of code that ends in a blank and "_" continues its statement on the next
+  // line (Visual Basic 3 has no such continuation).
+  bool continuesLines;
 };
 
 const VisualBasicVersion& VisualBasic3();
