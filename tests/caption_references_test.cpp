@@ -449,6 +449,59 @@ TEST(CaptionReferencesTest, RewritesTheNewFormsCodeAndDeclaresDi) {
   EXPECT_TRUE(f.t.dialogs.Messages().empty());
 }
 
+// The caption functions take their text by reference: a variable that is certainly not a
+// String (a numeric type suffix, or declared in the form with another type) goes in as a copy,
+// in parentheses, or the new form would not compile. A String variable, a name whose type is
+// not known here, an expression or a call goes in as it is written.
+TEST(CaptionReferencesTest, AVariableOfAnotherTypeGoesInAsACopy) {
+  const std::string code = FormText({
+      "Dim Count As Integer, Title As String",
+      "Dim Totals(1 To 5) As Double",
+      "Sub Show (n As Long)",
+      "	Label1 = n",
+      "	Label1 = Count",
+      "	Label1.Caption = i%",
+      "	Label1 = Totals#(2)",
+      "	Label1 = Title",
+      "	Label1 = Unknown",
+      "	Label1 = Msg$",
+      "	Label1 = Count + 1",
+      "	Label1 = Now",
+      "	Label1 = Label2(3)",
+      "End Sub",
+  });
+  const std::string expected =
+      kDescription + FormText({
+                         "Dim Count As Integer, Title As String",
+                         "Dim Totals(1 To 5) As Double",
+                         "Sub Show (n As Long)",
+                         "\tDim di$",
+                         "\tdi$ = qVLabel1_Caption$((n))",
+                         "\tdi$ = qVLabel1_Caption$((Count))",
+                         "\tdi$ = qVLabel1_Caption$((i%))",
+                         "\tdi$ = qVLabel1_Caption$((Totals#(2)))",
+                         "\tdi$ = qVLabel1_Caption$(Title)",
+                         "\tdi$ = qVLabel1_Caption$(Unknown)",
+                         "\tdi$ = qVLabel1_Caption$(Msg$)",
+                         "\tdi$ = qVLabel1_Caption$(Count + 1)",
+                         "\tdi$ = qVLabel1_Caption$(Now)",
+                         "\tdi$ = qVLabel1_Caption$(qVLabel23_Caption$(\"Read_only!\"))",
+                         "End Sub",
+                     });
+  {
+    RewriteFixture f;
+    f.dir.Write("FORM11.FRM", kDescription + code);
+    ASSERT_TRUE(RewriteCaptionReferences(f.app, f.newForm));
+    EXPECT_EQ(f.dir.Read("FORM11.FRM"), expected);
+  }
+  {
+    RewriteFixture f;
+    std::string text = kDescription + code;
+    ASSERT_TRUE(RewriteCaptionReferencesIn(f.app, text, f.newForm, nullptr));
+    EXPECT_EQ(text, expected);
+  }
+}
+
 // Each Dim line added moves the lines after it: the origins follow them through every routine,
 // and generated code between them is neither rewritten nor given a Dim line.
 TEST(CaptionReferencesTest, TheOriginsOfTheLinesFollowEveryAddedDim) {

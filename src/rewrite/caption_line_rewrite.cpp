@@ -182,6 +182,11 @@ RewrittenLine RewriteCaptionLine(Dialogs&, std::string_view line,
   return CaptionLineRewriter(labels, NameSearch(names), formName).Rewrite(line);
 }
 
+bool CaptionLineRewriter::IsLabelName(std::string_view name) const {
+  return std::ranges::any_of(
+      labels_, [&](const CaptionLabel& label) { return EqualsIgnoreCase(label.name, name); });
+}
+
 RewrittenLine CaptionLineRewriter::Rewrite(std::string_view line) {
   return Rewrite(line, line);
 }
@@ -239,8 +244,17 @@ RewrittenLine CaptionLineRewriter::Rewrite(std::string_view line, std::string_vi
           // With the "=" itself on a later line the lines cannot all stay: left as it is.
           if (text.substr(reference.start, replaced).find('\n') != std::string_view::npos)
             return RewrittenLine{std::string(text)};
-          edits_.push_back({reference.start, replaced, "di$ = " + label.function + "("});
-          edits_.push_back({reference.valueEnd, 0, ")"});
+          // A lone variable of another type than String goes in as a copy, in parentheses:
+          // passed by reference it would not compile.
+          const bool copied =
+              NeedsCopiedArgument(TrimView(text.substr(reference.valueStart,
+                                                       reference.valueEnd - reference.valueStart)),
+                                  declarations_) &&
+              !IsLabelName(TrimView(
+                  text.substr(reference.valueStart, reference.valueEnd - reference.valueStart)));
+          edits_.push_back(
+              {reference.start, replaced, "di$ = " + label.function + (copied ? "((" : "(")});
+          edits_.push_back({reference.valueEnd, 0, copied ? "))" : ")"});
           result.assignsDi = true;
           break;
         }

@@ -11,6 +11,7 @@
 #include "conversion/conversion_state.h"
 #include "platform/dialogs.h"
 #include "rewrite/basic_line_layout.h"
+#include "rewrite/caption_argument.h"
 #include "rewrite/label_reference.h"
 #include "rewrite/name_search.h"
 
@@ -70,6 +71,9 @@ class CaptionLineRewriter {
                       std::string_view formName = {})
       : labels_(labels), search_(search), upperFormName_(UCase(formName)) {}
   RewrittenLine Rewrite(std::string_view line);
+  // Where the code's variables are declared: with them, a bare name declared with another
+  // type than String is handed to the caption function as a copy (see NeedsCopiedArgument).
+  void UseDeclarations(Declarations* declarations) { declarations_ = declarations; }
   // The same for one statement continued over several lines: the lines joined by LF, each but
   // the last ending in a continuation. The statement is read as one line; the rewritten lines
   // come back joined as they came, as many as there were.
@@ -78,6 +82,8 @@ class CaptionLineRewriter {
  private:
   // Rewrite of text, read as analysed (text with the same characters where it holds code).
   RewrittenLine Rewrite(std::string_view analysed, std::string_view text);
+  // True when name is one of the removed labels' (whose reads become calls of their own).
+  bool IsLabelName(std::string_view name) const;
 
   struct Edit {
     std::size_t position;
@@ -88,6 +94,7 @@ class CaptionLineRewriter {
   const std::vector<CaptionLabel>& labels_;
   const NameSearch& search_;
   std::string upperFormName_;
+  Declarations* declarations_ = nullptr;
   std::string upper_;
   LineLayout layout_;
   std::vector<std::size_t> named_;

@@ -60,6 +60,8 @@ bool ReplaceCaptionReferences(Application& app, LineReader& input, OutputFile& o
   if (formName.ends_with('.'))
     formName.remove_suffix(1);
   CaptionLineRewriter rewriter(labels, named, formName);
+  Declarations declarations(input, input.Position());
+  rewriter.UseDeclarations(&declarations);
   PassOutput out(output);
   std::string routine;
   // Routines that declare di$ already (an earlier conversion's Dim, or the user's own): a
