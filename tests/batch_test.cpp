@@ -149,6 +149,16 @@ TEST(Batch, ConvertsTheChosenControlsOnly) {
   EXPECT_NE(run.out.find("'This code replaces Line1\n"), std::string::npos);
 }
 
+// Blanks after the commas of the list, as people write lists, are not part of an entry.
+TEST(Batch, ControlListTakesBlanksAroundItsCommas) {
+  TinyProject project;
+  const BatchRun run = Convert({project.Mak(), "--controls", "Line Line1, Label Label1 "});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("'This code replaces Label1\n"), std::string::npos);
+  EXPECT_NE(run.out.find("'This code replaces Line1\n"), std::string::npos);
+  EXPECT_EQ(Snapshot(project.dir.Path()), project.before);
+}
+
 TEST(Batch, SavesTheCodeToAFile) {
   TinyProject project;
   TempDir out;
