@@ -492,6 +492,12 @@ TEST(Batch, UsageErrors) {
        "quorva-convert: the project lists no form line \"OTHER.FRM\"\n"},
       {{project.Mak(), "--controls", "Label Label1,Shape Shape9"},
        "quorva-convert: the form offers no control \"Shape Shape9\"\n"},
+      {{project.Mak(), "--list", "--new-project"},
+       "quorva-convert: --list only lists, so it does not go with --new-project\n"},
+      {{project.Mak(), "--form", "TINY.FRM", "--list", "--save-code", "CODE.BAS"},
+       "quorva-convert: --list only lists, so it does not go with --save-code\n"},
+      {{project.Mak(), "--form", "all", "--list", "--preview", "P.png"},
+       "quorva-convert: --list only lists, so it does not go with --preview\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

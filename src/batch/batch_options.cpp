@@ -125,6 +125,14 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string>& args) {
   }
   if (!o.help && !o.version && o.project.empty())
     fail("no project file given");
+  // Listing changes nothing: an action asked for beside it would be left undone, unsaid.
+  if (o.list && (o.saveCode || o.newProject || o.preview || o.previewReport)) {
+    const char* action = o.saveCode     ? "--save-code"
+                         : o.newProject ? "--new-project"
+                         : o.preview    ? "--preview"
+                                        : "--preview-report";
+    fail(std::string("--list only lists, so it does not go with ") + action);
+  }
   if (o.untilDone && !o.newProject)
     fail("--until-done needs --new-project: the controls left are converted on the new form");
   if (o.AllForms() && !o.list && !o.newProject)
