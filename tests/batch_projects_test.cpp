@@ -262,6 +262,24 @@ TEST(BatchAllForms, EveryFormThatOffersControlsGoesIntoOneNewProject) {
                                           "P/D0.FRM", "P/quorvapi.bas"}));
 }
 
+// A form whose place is asked for and not given is left as it is, and the run goes on with
+// the next form: the message says what became of the form, not that the program ends.
+TEST(BatchAllForms, AFormWhosePlaceIsNotGivenIsLeftAndTheRunGoesOn) {
+  TempDir dir;
+  dir.Write("P/P.MAK", "..\\GONE\\E.FRM\r\nA.FRM\r\n");
+  dir.Write("P/A.FRM", kFormA);
+  const Outcome run = Convert({dir.Path() + "P/P.MAK", "--form", "all", "--new-project"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Quorva needs to know where ..\\GONE\\E.FRM is, and what it is called,\n"
+                         "to bring it into the project directory. No answer was given, so Quorva "
+                         "cannot convert\nthis form.\n\n"
+                         "[1/2] ..\\GONE\\E.FRM: not converted, left as it is\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("[2/2] A.FRM: 2 controls converted\n"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("ends now"), std::string::npos) << run.err;
+}
+
 TEST(BatchAllForms, QuietWritesTheMessagesOfTheFormThatFailedOnly) {
   FourForms p;
   const Outcome run =

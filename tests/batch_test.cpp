@@ -149,6 +149,16 @@ TEST(Batch, ConvertsTheChosenControlsOnly) {
   EXPECT_NE(run.out.find("'This code replaces Line1\n"), std::string::npos);
 }
 
+// Blanks after the commas of the list, as people write lists, are not part of an entry.
+TEST(Batch, ControlListTakesBlanksAroundItsCommas) {
+  TinyProject project;
+  const BatchRun run = Convert({project.Mak(), "--controls", "Line Line1, Label Label1 "});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("'This code replaces Label1\n"), std::string::npos);
+  EXPECT_NE(run.out.find("'This code replaces Line1\n"), std::string::npos);
+  EXPECT_EQ(Snapshot(project.dir.Path()), project.before);
+}
+
 TEST(Batch, SavesTheCodeToAFile) {
   TinyProject project;
   TempDir out;
@@ -482,6 +492,12 @@ TEST(Batch, UsageErrors) {
        "quorva-convert: the project lists no form line \"OTHER.FRM\"\n"},
       {{project.Mak(), "--controls", "Label Label1,Shape Shape9"},
        "quorva-convert: the form offers no control \"Shape Shape9\"\n"},
+      {{project.Mak(), "--list", "--new-project"},
+       "quorva-convert: --list only lists, so it does not go with --new-project\n"},
+      {{project.Mak(), "--form", "TINY.FRM", "--list", "--save-code", "CODE.BAS"},
+       "quorva-convert: --list only lists, so it does not go with --save-code\n"},
+      {{project.Mak(), "--form", "all", "--list", "--preview", "P.png"},
+       "quorva-convert: --list only lists, so it does not go with --preview\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -174,7 +174,8 @@ TEST_F(LocaliseForm, CancelledPromptEndsTheProgramAndSaysWhy) {
   ASSERT_EQ(test.dialogs.Messages().size(), 1u);
   EXPECT_EQ(test.dialogs.Messages()[0].text,
             "Quorva needs to know where ..\\MISSING\\FORM5.FRM is, and what it is called,\n\rto "
-            "bring it into the project directory. No answer was given, so Quorva ends now.");
+            "bring it into the project directory. No answer was given, so Quorva cannot "
+            "convert\n\rthis form.");
 }
 
 TEST_F(LocaliseForm, FailedCopyShowsTheManualProcedure) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "basic/text.h"
+
 namespace quorva {
 
 std::string BatchUsage() {
@@ -123,12 +125,22 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string>& args) {
   }
   if (!o.help && !o.version && o.project.empty())
     fail("no project file given");
+  // Listing changes nothing: an action asked for beside it would be left undone, unsaid.
+  if (o.list && (o.saveCode || o.newProject || o.preview || o.previewReport)) {
+    const char* action = o.saveCode     ? "--save-code"
+                         : o.newProject ? "--new-project"
+                         : o.preview    ? "--preview"
+                                        : "--preview-report";
+    fail(std::string("--list only lists, so it does not go with ") + action);
+  }
   if (o.untilDone && !o.newProject)
     fail("--until-done needs --new-project: the controls left are converted on the new form");
   if (o.AllForms() && !o.list && !o.newProject)
     fail("--form all needs --new-project (or --list): its forms make one new project");
   if (o.AllForms() && !o.list && (o.saveCode || o.preview || o.previewReport)) {
-    fail(std::string(o.saveCode ? "--save-code" : o.preview ? "--preview" : "--preview-report") +
+    fail(std::string(o.saveCode  ? "--save-code"
+                     : o.preview ? "--preview"
+                                 : "--preview-report") +
          " takes one form, not --form all");
   }
   return parsed;
@@ -139,7 +151,8 @@ std::vector<std::string> SplitControlList(const std::string& list) {
   std::size_t start = 0;
   while (start <= list.size()) {
     const std::size_t comma = std::min(list.find(',', start), list.size());
-    entries.push_back(list.substr(start, comma - start));
+    // Blanks around a comma are the list's, never an entry's: entries are trimmed.
+    entries.push_back(Trim(std::string_view(list).substr(start, comma - start)));
     start = comma + 1;
   }
   return entries;

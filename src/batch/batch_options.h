@@ -40,7 +40,7 @@ ParsedOptions ParseBatchOptions(const std::vector<std::string>& args);
 // The usage text printed by --help and after a usage error.
 std::string BatchUsage();
 
-// Splits a --controls list at its commas.
+// Splits a --controls list at its commas; each entry is trimmed of blanks.
 std::vector<std::string> SplitControlList(const std::string& list);
 
 }  // namespace quorva

@@ -153,10 +153,13 @@ std::string DataFileNameForCopy(Files& files, const ProjectContext& project,
                             DataFileName(project.version->project.formExtension));
 }
 
+// Told the same way whether the program then ends (one form) or goes on with the next form
+// (every form of the project).
 [[noreturn]] void EndForCancelledPath(Platform& platform, std::string_view entry) {
   platform.dialogs.Message(JoinLines({
       "Quorva needs to know where " + std::string(entry) + " is, and what it is called,",
-      "to bring it into the project directory. No answer was given, so Quorva ends now.",
+      "to bring it into the project directory. No answer was given, so Quorva cannot convert",
+      "this form.",
   }));
   EndProgram(platform.programExit);
 }
