@@ -60,10 +60,20 @@ class BatchPicking : public PickingDialogs {
         throw UsageError{"the project lists no form"};
       return formLines.front();
     }
-    if (std::find(formLines.begin(), formLines.end(), *options_.form) == formLines.end()) {
-      throw UsageError{"the project lists no form line \"" + *options_.form + "\""};
-    }
-    return *options_.form;
+    if (std::find(formLines.begin(), formLines.end(), *options_.form) != formLines.end())
+      return *options_.form;
+    // DOS names know no letter case, and a path may be typed with "/": the one line that
+    // names the form so is it. Two such lines leave the choice to the exact spelling.
+    const auto sameName = [&](const std::string& line) {
+      return line.size() == options_.form->size() &&
+             std::equal(line.begin(), line.end(), options_.form->begin(), [](char a, char b) {
+               const auto fold = [](char c) { return c == '/' ? '\\' : UpperChar(c); };
+               return fold(a) == fold(b);
+             });
+    };
+    if (std::count_if(formLines.begin(), formLines.end(), sameName) == 1)
+      return *std::find_if(formLines.begin(), formLines.end(), sameName);
+    throw UsageError{"the project lists no form line \"" + *options_.form + "\""};
   }
 
   void ChooseControls(SelectionLists& lists) override {
