@@ -397,6 +397,55 @@ TEST(NewForm, AProcedureNamedLikeFormPaintIsNotIt) {
                                      FormText({"Sub Form_Paint ()", kCallPaint, "End Sub"}));
 }
 
+// An MDI form has no Paint event: the paint code is called when it loads, from its own
+// MDIForm_Load or from one added; no Form_Paint is written.
+TEST(NewForm, AnMdiFormCallsThePaintCodeWhenItLoads) {
+  const std::string head = FormText({
+      "VERSION 2.00",
+      "Begin MDIForm MDIForm1 ",
+      "   Caption         =   \"Main\"",
+      "   Begin PictureBox picStatus ",
+      "      Align           =   2  'Align Bottom",
+      "      Height          =   375",
+      "      Begin Line Line1 ",
+      "         X1              =   120",
+      "         X2              =   1200",
+      "         Y1              =   100",
+      "         Y2              =   100",
+      "      End",
+      "   End",
+      "End",
+  });
+  const std::string kept = FormText({
+      "VERSION 2.00",
+      "Begin MDIForm MDIForm1 ",
+      "   Caption         =   \"Main\"",
+      "   Begin PictureBox picStatus ",
+      "      Align           =   2  'Align Bottom",
+      "      Height          =   375",
+      "   End",
+      "End",
+  });
+  struct Case {
+    std::string code;
+    std::string expectedCode;  // before the generated code
+    std::string expectedEnd;   // after it
+  };
+  const Case cases[] = {
+      {"", "", FormText({"Sub MDIForm_Load ()", kCallPaint, "End Sub"})},
+      {FormText({"Sub MDIForm_Load ()", "\tWindowState = 2", "End Sub"}),
+       FormText({"Sub MDIForm_Load ()", kCallPaint, "\tWindowState = 2", "End Sub"}), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    ConversionFixture f;
+    f.PickForm(head + c.code);
+    f.Convert({"Line picStatus.Line1"});
+    EXPECT_EQ(WriteNewForm(f.app),
+              kept + c.expectedCode + AsFormLines(f.app.conversion.generatedCode) + c.expectedEnd);
+  }
+}
+
 // Two labels bound to Data2(2) and to Data1; the form has an event procedure for Data1 only.
 std::string DataForm(std::initializer_list<std::string_view> afterSubLine) {
   std::string form = kFormHead + FormText({

@@ -67,8 +67,10 @@ class NewFormWriter {
   bool AppendCode() {
     if (state_.generatedCode.size() > 5 && !out_.Line(state_.generatedCode))
       return false;
-    if (!formPaintFound_ &&
-        !(out_.Line("Sub Form_Paint ()") && out_.Lines(PaintCalls()) && out_.Line("End Sub")))
+    // An MDI form has no Paint event: its controls stand in picture boxes, whose drawing the
+    // paint code makes lasting (AutoRedraw), so it is called once, when the form loads.
+    if (!formPaintFound_ && !(out_.Line(mdi_ ? "Sub MDIForm_Load ()" : "Sub Form_Paint ()") &&
+                              out_.Lines(PaintCalls()) && out_.Line("End Sub")))
       return false;
     for (std::size_t i = 0; i < handled_.size(); ++i) {
       if (!handled_[i] && !AppendReposition(i))
@@ -90,6 +92,8 @@ class NewFormWriter {
         return out_.Copied(line, user_);
       if (UCase(Left(trimmed, 5)) == "BEGIN") {
         const std::string control = WithoutOwnLibrary(Mid(trimmed, 6));
+        if (depth_ == 0 && UCase(Left(control, 8)) == "MDIFORM ")
+          mdi_ = true;
         const std::string kind = UCase(Left(control, 5));
         if (kind == "LINE " || kind == "SHAPE" || kind == "LABEL")
           return CopyControl(line, control, form);
@@ -106,7 +110,7 @@ class NewFormWriter {
     if (first != 'S' && first != 'P')
       return out_.Copied(line, user_);
     const std::string head = ScopedProcedureHeadText(trimmed);
-    if (BeginsWithName(head, "SUB FORM_PAINT")) {
+    if (BeginsWithName(head, mdi_ ? "SUB MDIFORM_LOAD" : "SUB FORM_PAINT")) {
       formPaintFound_ = true;
       return out_.Copied(line, user_) && out_.Lines(PaintCalls());
     }
@@ -210,8 +214,9 @@ class NewFormWriter {
   // Data controls whose code went into a procedure of the form; the state's names stay as
   // they are, so a later save or a second run still sees them.
   std::vector<bool> handled_;
-  RepositionBlockCount count_;  // one count for all blocks written in this run
-  bool formPaintFound_ = false;
+  RepositionBlockCount count_;   // one count for all blocks written in this run
+  bool formPaintFound_ = false;  // the event that calls the paint code: Form_Paint, MDIForm_Load
+  bool mdi_ = false;             // the form is an MDI form
   // Until the End line that closes the form's own Begin block, whose nesting depth_ counts.
   bool inDescription_ = true;
   int depth_ = 0;
