@@ -85,11 +85,16 @@ TEST(DrawCodePage, EndsThePageAtTheLineThatReachesPastTheBottom) {
   EXPECT_EQ(DrawCodePage(surface, NumberedLines(10)), 0u);
   EXPECT_EQ(surface.TextsSinceClear(), Numbered(1, 10));
   surface.Cls();
-  // The eleventh starts at the bottom edge: it is drawn and ends the page at its CR, the
-  // 55th character ("Lnn" LF CR is five).
-  EXPECT_EQ(DrawCodePage(surface, NumberedLines(14)), 55u);
-  EXPECT_EQ(surface.TextsSinceClear(), Numbered(1, 11));
-  EXPECT_EQ(surface.drawn.back().y, 1000);
+  // The eleventh starts at the bottom edge, where none of it would be seen: it is not drawn,
+  // and the next page begins with it, at the 51st character ("Lnn" LF CR is five).
+  EXPECT_EQ(DrawCodePage(surface, NumberedLines(14)), 50u);
+  EXPECT_EQ(surface.TextsSinceClear(), Numbered(1, 10));
+  EXPECT_EQ(surface.drawn.back().y, 900);
+  // A page too low for its first line draws that line all the same and moves on past it.
+  TestSurface low(kPageSide, 50);
+  low.SetFontSize(5);
+  EXPECT_EQ(DrawCodePage(low, NumberedLines(3)), 5u);
+  EXPECT_EQ(low.TextsSinceClear(), Numbered(1, 1));
 }
 
 TEST(DrawCodePage, DrawsTextAfterTheLastLineBreakNot) {
@@ -190,30 +195,30 @@ TEST(CodeView, ExactlyOnePageOffersNoNextPage) {
 
 TEST(CodeView, ForwardTwiceAndBackTwiceReturnsToTheFirstPage) {
   CodeViewFixture f;
-  // Pages of eleven lines: 1-11, 12-22, 23-30.
-  f.app.conversion.generatedCode = NumberedLines(30);
+  // Pages of ten lines, each whole: 1-10, 11-20, 21-27.
+  f.app.conversion.generatedCode = NumberedLines(27);
   ShowFirstCodePage(f.app, f.pages);
   EXPECT_TRUE(f.window.shown[PageCommand::Next]);
-  EXPECT_EQ(f.window.surface.TextsSinceClear(), Numbered(1, 11));
+  EXPECT_EQ(f.window.surface.TextsSinceClear(), Numbered(1, 10));
 
   ShowNextCodePage(f.app, f.pages);
-  EXPECT_EQ(f.window.surface.TextsSinceClear(), Numbered(12, 22));
+  EXPECT_EQ(f.window.surface.TextsSinceClear(), Numbered(11, 20));
   EXPECT_TRUE(f.window.shown[PageCommand::Previous]);
   EXPECT_TRUE(f.window.shown[PageCommand::Next]);
   EXPECT_EQ(f.window.scrollResets, 1);
 
   ShowNextCodePage(f.app, f.pages);
-  EXPECT_EQ(f.window.surface.TextsSinceClear(), Numbered(23, 30));
+  EXPECT_EQ(f.window.surface.TextsSinceClear(), Numbered(21, 27));
   EXPECT_FALSE(f.window.shown[PageCommand::Next]) << "the last page";
   EXPECT_TRUE(f.window.shown[PageCommand::Previous]);
 
   ShowPreviousCodePage(f.app, f.pages);
-  EXPECT_EQ(f.window.surface.TextsSinceClear(), Numbered(12, 22));
+  EXPECT_EQ(f.window.surface.TextsSinceClear(), Numbered(11, 20));
   EXPECT_TRUE(f.window.shown[PageCommand::Next]);
   EXPECT_TRUE(f.window.shown[PageCommand::Previous]);
 
   ShowPreviousCodePage(f.app, f.pages);
-  EXPECT_EQ(f.window.surface.TextsSinceClear(), Numbered(1, 11));
+  EXPECT_EQ(f.window.surface.TextsSinceClear(), Numbered(1, 10));
   EXPECT_FALSE(f.window.shown[PageCommand::Previous]);
   EXPECT_TRUE(f.window.shown[PageCommand::Next]);
   EXPECT_EQ(f.window.scrollResets, 4);
@@ -221,7 +226,7 @@ TEST(CodeView, ForwardTwiceAndBackTwiceReturnsToTheFirstPage) {
 
   // And forward again from there.
   ShowNextCodePage(f.app, f.pages);
-  EXPECT_EQ(f.window.surface.TextsSinceClear(), Numbered(12, 22));
+  EXPECT_EQ(f.window.surface.TextsSinceClear(), Numbered(11, 20));
 }
 
 TEST(CodeView, EveryPageIsDrawnOnAClearedAreaWithItsFrame) {
@@ -235,7 +240,7 @@ TEST(CodeView, EveryPageIsDrawnOnAClearedAreaWithItsFrame) {
   EXPECT_EQ(drawn[0].kind, Drawn::Kind::Clear);
   EXPECT_EQ(drawn[1].kind, Drawn::Kind::Line);
   EXPECT_EQ(drawn[2].kind, Drawn::Kind::Line);
-  EXPECT_EQ(drawn[3].text, "L12");
+  EXPECT_EQ(drawn[3].text, "L11");
   EXPECT_EQ(drawn[3].y, 0);
 }
 

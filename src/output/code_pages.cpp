@@ -58,6 +58,7 @@ std::size_t DrawCodePage(Surface& surface, std::string_view text) {
   std::string comment;
   bool inComment = false;
   bool inString = false;
+  std::size_t lineStart = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     // A comment starts at the first apostrophe outside a string literal.
@@ -69,10 +70,17 @@ std::size_t DrawCodePage(Surface& surface, std::string_view text) {
     if (c != '\r')
       continue;
     const float top = surface.CurrentY();
+    // A line that reaches past the bottom would be cut off there and never seen whole: it
+    // begins the next page instead. The first line of a page is drawn all the same, so that
+    // every page moves on.
+    const bool full = top + lineHeight > surface.ScaleHeight();
+    if (full && lineStart > 0)
+      return lineStart;
     DrawCodeLine(surface, code, comment);
-    if (top + lineHeight > surface.ScaleHeight())
+    if (full)
       return i + 1;
     surface.SetCurrentY(top + lineHeight);
+    lineStart = i + 1;
     code.clear();
     comment.clear();
     inComment = false;
