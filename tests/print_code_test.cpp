@@ -160,6 +160,48 @@ TEST_F(PrintCodeTest, FirstPageThenCodeOverAsManyPagesAsItNeeds) {
                                       "720,1050-11280,1050 width 1"}));
 }
 
+// A control list longer than the first page goes on below the next page's header, beside
+// nothing: the page number there is at the list's size of 10 points.
+TEST_F(PrintCodeTest, AControlListLongerThanThePageGoesOnOnTheNextPage) {
+  std::vector<std::string> controls;
+  for (int i = 1; i <= 80; ++i)
+    controls.push_back("Label Label" + std::to_string(i));
+  f.app.conversion.selectedControls = controls;
+  f.app.conversion.generatedCode = NumberedCode(1);
+  Print();
+  // The list starts at 550 in lines of 200; after the 75th entry CurrentY is 15550, past the
+  // bottom limit of 15384. Page 2: header 220 high, two blanks of 200 at 10 points.
+  const std::vector<std::string> first(controls.begin(), controls.begin() + 75);
+  const std::vector<std::string> rest(controls.begin() + 75, controls.end());
+  const std::string footer = f.dir.Path() + "Form1.frm";
+  EXPECT_EQ(
+      f.printer.PageTexts(1, 1),
+      Concat(std::vector<std::string>{"Marrowby", "Projects", kTitle, "Page 1", footer, "Page 1",
+                                      "Replacement code for the following control(s):"},
+             first));
+  EXPECT_EQ(
+      f.printer.PageTexts(1, 2),
+      Concat(std::vector<std::string>{"Marrowby", "Projects", kTitle, "Page 2", footer, "Page 2"},
+             rest, std::vector<std::string>{Numbered(1)}));
+  std::vector<std::string> placed;
+  for (const Drawn& item : f.printer.drawn) {
+    if (item.kind == Drawn::Kind::Text &&
+        (item.text == "Label Label76" || item.text == "Label Label80" || item.text == Numbered(1) ||
+         item.text.starts_with("Page ")))
+      placed.push_back(item.text + " " + std::to_string(item.page) + " " +
+                       std::to_string(static_cast<int>(item.x)) + "," +
+                       std::to_string(static_cast<int>(item.y)) + " " +
+                       std::to_string(static_cast<int>(item.font.size * 100)));
+  }
+  // "Page n" is 6 characters at the size the printer had: 8.25 on page 1 (the code font's),
+  // 10 on page 2 (the list's). After the list (ending at 1620) the rule at 1720 and two blanks
+  // of 200: the code at 2120.
+  EXPECT_EQ(placed, (std::vector<std::string>{
+                        "Page 1 1 11505,0 825", "Page 1 1 11505,15835 825", "Page 2 2 11400,0 1000",
+                        "Page 2 2 11400,15800 1000", "Label Label76 2 5170,620 1000",
+                        "Label Label80 2 5170,1420 1000", "Line001 2 0,2120 900"}));
+}
+
 TEST_F(PrintCodeTest, CodeFontFallsBackToMsSansSerifThenToThePrintersFont) {
   struct Case {
     std::vector<std::string> fonts;
