@@ -358,6 +358,34 @@ TEST(DeleteListedDirectory, RefusesTheProjectItsParentsRootsAndHome) {
   EXPECT_TRUE(fs::is_symlink(f.dir.Path() + "VB/ELSEWHERE"));
 }
 
+// A project in the root of drive C: is worked on from C:\, where no directory is deleted;
+// from a directory below it, one is.
+TEST(DeleteListedDirectory, NothingIsDeletedWhileTheProjectIsInTheRootOfDriveC) {
+  const struct {
+    const char* projectFolder;
+    bool deleted;
+  } cases[] = {{"drive_c/", false}, {"drive_c/VB/", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.projectFolder);
+    BackupFixture f;
+    f.drives.Set('C', f.dir.Path() + "drive_c");
+    f.app.project.projectDir = f.dir.Path() + c.projectFolder;
+    f.dir.Write(std::string(c.projectFolder) + "PROJ.MAK", "FORM1.FRM\r\n");
+    f.dir.Write("drive_c/OLD/A.FRM", "a");
+    f.dialogs.QueueAnswer(Answer::Yes);
+
+    EXPECT_EQ(DeleteListedDirectory(f.app, f.dir.Path() + "drive_c/OLD"), c.deleted);
+
+    EXPECT_EQ(fs::exists(f.dir.Path() + "drive_c/OLD/A.FRM"), !c.deleted);
+    if (!c.deleted) {
+      ASSERT_EQ(f.dialogs.Messages().size(), 2u);
+      EXPECT_EQ(f.dialogs.Messages()[1].text, kRefusal);
+    } else {
+      EXPECT_EQ(f.dialogs.Messages().size(), 1u);
+    }
+  }
+}
+
 TEST(DeleteListedDirectory, DeletesTheFilesAndTheDirectory) {
   BackupFixture f;
   f.dir.Write("VB/P/PROJ.MAK", "FORM1.FRM\r\n");

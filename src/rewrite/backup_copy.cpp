@@ -11,6 +11,7 @@
 #include "basic/text.h"
 #include "formfile/project_edit.h"
 #include "formfile/project_entries.h"
+#include "platform/dos_paths.h"
 #include "versions/project_format.h"
 
 namespace quorva {
@@ -337,6 +338,10 @@ bool IsProtectedDirectory(Application& app, const std::string& directory) {
       return true;
   }
   if (!app.project.projectDir.empty()) {
+    // With the project in the root of drive C: (the program's current directory), no
+    // directory is deleted at all.
+    if (UCase(NativeToDosPath(app.project.projectDir, app.platform.drives)) == "C:\\")
+      return true;
     for (fs::path above = Canonical(app.project.projectDir); !above.empty();
          above = above.parent_path()) {
       if (above == target)

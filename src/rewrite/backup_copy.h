@@ -36,7 +36,8 @@ std::string CopyEntryToBackup(Application& app, std::string_view entry,
 
 // After the user confirms, deletes the regular files directly inside directory (native) and
 // removes it. Refuses the project directory, the directories holding it, file-system and drive
-// roots, the home directory and symbolic links. True when the directory was removed. The
+// roots, the home directory and symbolic links, and every directory while the project directory
+// is the root of drive C:. True when the directory was removed. The
 // messages name the directory as shownAs (the directory itself when empty).
 bool DeleteListedDirectory(Application& app, std::string_view directory,
                            std::string_view shownAs = {});
