@@ -347,6 +347,37 @@ class OptFormTest : public QObject {
     QVERIFY(modals.Unexpected().empty());
   }
 
+  // After Print Setup the labels show the settings' fonts again; a name of two characters
+  // leaves its label as it was, here the font just chosen, which OK then checks.
+  void aShortFontNameKeepsItsLabelAfterPrintSetup() {
+    UiSession s;
+    Settings& settings = s.App().settings;
+    settings.codeFont = "Arial";
+    s.PrinterFonts().fonts = {"XY", "Arial", "Times New Roman"};
+    OptForm dialog(s.Context(), s.PrinterFonts(), s.Printer(), &s.Window());
+    ModalScript modals;
+    QString afterSetup;
+    modals.Then([&](QWidget* d) {
+      Child<QPushButton>(d, "cmdCodefnt")->click();
+      QCOMPARE(settings.codeFont, std::string("XY"));
+      QCOMPARE(Child<QLabel>(d, "lblCodefnt")->text(), QStringLiteral("XY"));
+      Child<QPushButton>(d, "cmdSelectPrinter")->click();
+      afterSetup = Child<QLabel>(d, "lblCodefnt")->text();
+      Child<QPushButton>(d, "cmdOK")->click();
+    });
+    modals.Then([&](QWidget* fonts) {
+      HighlightFamily(fonts, "XY");
+      qobject_cast<QDialog*>(fonts)->accept();
+    });
+    modals.Then([](QWidget* setup) { qobject_cast<QDialog*>(setup)->accept(); });
+    dialog.Edit();
+    QCOMPARE(afterSetup, QStringLiteral("XY"));
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(MessageTexts(s).empty());
+    QCOMPARE(s.PrinterFonts().selected, std::string("Arial"));
+    QVERIFY(modals.Unexpected().empty());
+  }
+
   void okClosesWhenThePrinterHasEveryFont() {
     UiSession s;
     OptForm dialog(s.Context(), s.PrinterFonts(), s.Printer(), &s.Window());

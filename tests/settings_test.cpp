@@ -269,6 +269,27 @@ TEST(StartSettings, FirstStartAppliesTheDefaults) {
   EXPECT_TRUE(f.dialogs.Messages().empty());
 }
 
+// A first start and its end: the record holds the centred normal size, the window as it was,
+// the fonts chosen from the two lists, the first-run words and flags, the printer.
+TEST(StartSettings, FirstStartThenExitWritesTheWholeRecord) {
+  SettingsFixture f;
+  const StartSettingsResult result = f.Start();
+  ASSERT_FALSE(result.loaded);
+  ASSERT_TRUE(SaveSettings(f.app, f.profile, result.window));
+  const std::string record =
+      "10695,7410,6408,3385,10695,7410,6407.5,3385,\"Courier\",\"Times\",\"Courier\","
+      "\"Marrowby\",\"Projects\",\"C:\\VB\\VB.EXE\",\"\",\"\",\"\",\"LaserWriter on LPT1:\","
+      "-1,-1,0,-1\r\n";
+  EXPECT_EQ(f.dir.Read("Quorva.Dat"), record);
+
+  SettingsFixture next;
+  next.dir.Write("Quorva.Dat", record);
+  const StartSettingsResult again = next.Start();
+  EXPECT_TRUE(again.loaded);
+  EXPECT_EQ(again.window, (WindowPlacement{10695, 6408, 7410, 3385}));
+  EXPECT_EQ(next.app.settings, f.app.settings);
+}
+
 TEST(StartSettings, ShortFileKeepsWhatWasReadAndAppliesTheDefaults) {
   SettingsFixture f;
   f.dir.Write("Quorva.Dat", "500,7000,400,3000,0,0,0,0,\"Old\",\"Old\",\"Old\",\"Word\"\r\n");

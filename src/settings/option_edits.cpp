@@ -22,8 +22,8 @@ std::string SetWatermarkWords(Application& app, std::string_view typed) {
   return first + " " + second;
 }
 
-std::string ShownFontName(std::string_view fontName, std::string_view initialText) {
-  return std::string(fontName.size() > 2 ? fontName : initialText);
+std::string ShownFontName(std::string_view fontName, std::string_view shownText) {
+  return std::string(fontName.size() > 2 ? fontName : shownText);
 }
 
 bool CheckPrintingFonts(Dialogs& dialogs, PrinterFonts& printer, const PrintingFontNames& fonts) {

@@ -16,8 +16,8 @@ namespace quorva {
 std::string SetWatermarkWords(Application& app, std::string_view typed);
 
 // The text a font label shows: the font name when it is longer than two characters, else the
-// label's initial text.
-std::string ShownFontName(std::string_view fontName, std::string_view initialText);
+// text it shows now (its initial text when the dialog opens).
+std::string ShownFontName(std::string_view fontName, std::string_view shownText);
 
 // The printing fonts as the options dialog's labels name them.
 struct PrintingFontNames {

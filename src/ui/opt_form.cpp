@@ -231,9 +231,14 @@ void OptForm::Load() {
 
 void OptForm::ShowFontNames() {
   const Settings& settings = Context().app.settings;
-  ShowText(*codeFont_, ShownFontName(settings.codeFont, kInitialCodeFont));
-  ShowText(*headerFont_, ShownFontName(settings.headerFont, kInitialTitleFont));
-  ShowText(*watermarkFont_, ShownFontName(settings.watermarkFont, kInitialTitleFont));
+  // A name too short to be a font's leaves the label as it is: at loading its initial text,
+  // after a printer change the font it named before.
+  const auto show = [](QLabel& label, const std::string& name) {
+    ShowText(label, ShownFontName(name, ToWindows1252(label.text())));
+  };
+  show(*codeFont_, settings.codeFont);
+  show(*headerFont_, settings.headerFont);
+  show(*watermarkFont_, settings.watermarkFont);
 }
 
 void OptForm::Edit() {
