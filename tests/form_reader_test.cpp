@@ -186,6 +186,11 @@ TEST(ReadFormProperties, StopsAtUnlistedKeyAndHandlesOddFiles) {
        Joined({"VERSION 2.00", "Begin Form Form1", "   BackColor = 1", "   Palette = 2",
                "   ForeColor = &H1&", "End"}),
        "Form1.", "1", ""},
+      // Visual Basic 3 writes no FontCharset: in its forms the name is as unlisted as any.
+      {"charset.frm",
+       Joined({"VERSION 2.00", "Begin Form Form1", "   BackColor       =   1",
+               "   FontCharset     =   0", "   ForeColor       =   &H1&", "End"}),
+       "Form1.", "1", ""},
       // Ends inside the form block, LF line ends.
       {"truncated.frm", "VERSION 2.00\nBegin Form   Form3  \n   BackColor       =   &H00FF&\n",
        "Form3.", "&H00FF&", ""},
