@@ -186,6 +186,11 @@ TEST(ReadFormProperties, StopsAtUnlistedKeyAndHandlesOddFiles) {
        Joined({"VERSION 2.00", "Begin Form Form1", "   BackColor = 1", "   Palette = 2",
                "   ForeColor = &H1&", "End"}),
        "Form1.", "1", ""},
+      // Visual Basic 3 writes no FontCharset: in its forms the name is as unlisted as any.
+      {"charset.frm",
+       Joined({"VERSION 2.00", "Begin Form Form1", "   BackColor       =   1",
+               "   FontCharset     =   0", "   ForeColor       =   &H1&", "End"}),
+       "Form1.", "1", ""},
       // Ends inside the form block, LF line ends.
       {"truncated.frm", "VERSION 2.00\nBegin Form   Form3  \n   BackColor       =   &H00FF&\n",
        "Form3.", "&H00FF&", ""},
@@ -213,6 +218,167 @@ TEST(ReadFormProperties, SurvivesHugeLinesAndNulBytes) {
   EXPECT_EQ(form.formPrefix, std::string("F\0x.", 4));
   EXPECT_EQ(form.surface.backColor, std::string(100000, '7'));
   EXPECT_EQ(form.surface.fontName, std::string("\"A\0B\"", 5));
+}
+
+// A property line as Visual Basic writes it: the name padded to 16 columns, then "=   ".
+std::string PaddedLine(std::string_view indent, std::string name, std::string_view value) {
+  name.resize(16, ' ');
+  return std::string(indent) + name + "=   " + std::string(value);
+}
+
+// Every property Visual Basic writes for a form before ScaleMode, in its order, with the value
+// each drawing property must come back with (empty for the properties passed over).
+const std::vector<std::pair<std::string, std::string>> kAllFormProperties = {
+    {"AutoRedraw", "-1  'True"},
+    {"BackColor", "&H00C0C0C0&"},
+    {"BorderStyle", ""},
+    {"Caption", ""},
+    {"ClientHeight", ""},
+    {"ClientLeft", ""},
+    {"ClientTop", ""},
+    {"ClientWidth", ""},
+    {"ClipControls", ""},
+    {"ControlBox", ""},
+    {"DrawMode", "6  'Invert"},
+    {"DrawStyle", "2  'Dot"},
+    {"DrawWidth", "3"},
+    {"Enabled", ""},
+    {"FillColor", "&H000000FF&"},
+    {"FillStyle", "0  'Solid"},
+    {"FontBold", "0   'False"},
+    {"FontItalic", "-1  'True"},
+    {"FontName", "\"Arial\""},
+    {"FontSize", "9.75"},
+    {"FontStrikethru", "-1  'True"},
+    {"FontTransparent", "0   'False"},
+    {"FontUnderline", "-1  'True"},
+    {"ForeColor", "&H00FF0000&"},
+    {"Height", ""},
+    {"HelpContextID", ""},
+    {"Icon", ""},
+    {"KeyPreview", ""},
+    {"Left", ""},
+    {"LinkMode", ""},
+    {"LinkTopic", ""},
+    {"MaxButton", ""},
+    {"MDIChild", ""},
+    {"MinButton", ""},
+    {"MousePointer", ""},
+    {"Name", ""},
+    {"Picture", ""},
+    {"ScaleHeight", ""},
+    {"ScaleLeft", ""},
+    {"ScaleMode", "3  'Pixel"},
+};
+
+// The drawing properties a form block lists, as they are held.
+SurfaceProperties AllDrawingProperties() {
+  SurfaceProperties s;
+  s.autoRedraw = "-1  'True";
+  s.backColor = "&H00C0C0C0&";
+  s.drawMode = "6  'Invert";
+  s.drawStyle = "2  'Dot";
+  s.drawWidth = "3";
+  s.fillColor = "&H000000FF&";
+  s.fillStyle = "0  'Solid";
+  s.fontBold = "0   'False";
+  s.fontItalic = "-1  'True";
+  s.fontName = "\"Arial\"";
+  s.fontSize = "9.75";
+  s.fontStrikeThru = "-1  'True";
+  s.fontTransparent = "0   'False";
+  s.fontUnderline = "-1  'True";
+  s.foreColor = "&H00FF0000&";
+  s.scaleMode = "3  'Pixel";
+  return s;
+}
+
+TEST(ReadFormProperties, EveryPropertyBeforeScaleModeIsReadOrPassedOver) {
+  // Each property that may precede ScaleMode lets the scan go on (a missing one would leave
+  // ScaleMode and the values after it empty); the passed-over ones fill no field; ScaleTop
+  // ends the scan, so the BackColor after it is not seen.
+  std::vector<std::string> lines = {"VERSION 2.00", "Begin Form frmAll "};
+  for (const auto& [name, value] : kAllFormProperties)
+    lines.push_back(PaddedLine("   ", name, value.empty() ? "1" : value));
+  lines.push_back(PaddedLine("   ", "ScaleTop", "0"));
+  lines.push_back(PaddedLine("   ", "BackColor", "&H00FFFFFF&"));
+  lines.push_back("End");
+  std::string contents;
+  for (const std::string& line : lines)
+    contents += line + "\r\n";
+  TempDir dir;
+  TestPlatform t;
+  const FormProperties form = ReadFormProperties(t.platform, dir.Write("all.frm", contents));
+  EXPECT_EQ(form.formPrefix, "frmAll.");
+  EXPECT_EQ(form.surface, AllDrawingProperties());
+}
+
+TEST(LoadPictureBoxProperties, EveryPropertyBeforeScaleModeIsReadOrPassedOver) {
+  // The box's own AutoRedraw and the other properties before ScaleMode are passed over; its
+  // drawing properties are read; TabIndex ends the scan.
+  const std::vector<std::pair<std::string, std::string>> properties = {
+      {"Align", ""},
+      {"AutoRedraw", ""},
+      {"AutoSize", ""},
+      {"BackColor", "&H00C0C0C0&"},
+      {"BorderStyle", ""},
+      {"ClipControls", ""},
+      {"DataField", ""},
+      {"DataSource", ""},
+      {"DragIcon", ""},
+      {"DragMode", ""},
+      {"DrawMode", "6  'Invert"},
+      {"DrawStyle", "2  'Dot"},
+      {"DrawWidth", "3"},
+      {"Enabled", ""},
+      {"FillColor", "&H000000FF&"},
+      {"FillStyle", "0  'Solid"},
+      {"FontBold", "0   'False"},
+      {"FontItalic", "-1  'True"},
+      {"FontName", "\"Arial\""},
+      {"FontSize", "9.75"},
+      {"FontStrikethru", "-1  'True"},
+      {"FontTransparent", "0   'False"},
+      {"FontUnderline", "-1  'True"},
+      {"ForeColor", "&H00FF0000&"},
+      {"Height", ""},
+      {"HelpContextID", ""},
+      {"Index", ""},
+      {"Left", ""},
+      {"LinkItem", ""},
+      {"LinkMode", ""},
+      {"LinkTimeout", ""},
+      {"LinkTopic", ""},
+      {"MousePointer", ""},
+      {"Name", ""},
+      {"Picture", ""},
+      {"ScaleHeight", ""},
+      {"ScaleLeft", ""},
+      {"ScaleMode", "3  'Pixel"},
+  };
+  std::string contents = "VERSION 2.00\r\nBegin Form Form1\r\n";
+  for (const char* index : {"1", "4"}) {
+    contents += "   Begin PictureBox Picture3 \r\n";
+    for (const auto& [name, value] : properties) {
+      const std::string text = name == "Index" ? index : value.empty() ? "-1  'True" : value;
+      contents += PaddedLine("      ", name, text) + "\r\n";
+    }
+    contents += PaddedLine("      ", "TabIndex", "0") + "\r\n";
+    contents += PaddedLine("      ", "BackColor", "&H00FFFFFF&") + "\r\n";
+    contents += "   End\r\n";
+  }
+  contents += "End\r\n";
+  TempDir dir;
+  const std::string path = dir.Write("boxes.frm", contents);
+  SurfaceProperties expected = AllDrawingProperties();
+  expected.autoRedraw.clear();
+  for (const char* name : {"Picture3", "Picture3(1)", "Picture3(4)"}) {
+    SCOPED_TRACE(name);
+    TestPlatform t;
+    EXPECT_EQ(LoadPictureBoxProperties(t.platform, path, name), expected);
+  }
+  TestPlatform t;
+  EXPECT_EQ(LoadPictureBoxProperties(t.platform, path, "Picture3(2)"), SurfaceProperties{});
 }
 
 TEST(LoadPictureBoxProperties, FindsTheNamedBoxOrElement) {

@@ -9,23 +9,23 @@ namespace quorva {
 
 namespace {
 
-// Every form property that Visual Basic writes before ScaleMode, and ScaleMode.
-constexpr std::array<std::string_view, 41> kFormKeys = {
+// Every form property that Visual Basic 3 writes before ScaleMode, and ScaleMode.
+constexpr std::array<std::string_view, 40> kFormKeys = {
     "AUTOREDRA", "BACKCOLOR", "BORDERSTY", "CAPTION  ", "CLIENTHEI", "CLIENTLEF", "CLIENTTOP",
     "CLIENTWID", "CLIPCONTR", "CONTROLBO", "DRAWMODE ", "DRAWSTYLE", "DRAWWIDTH", "ENABLED  ",
-    "FILLCOLOR", "FILLSTYLE", "FONTBOLD ", "FONTCHARS", "FONTITALI", "FONTNAME ", "FONTSIZE ",
-    "FONTSTRIK", "FONTTRANS", "FONTUNDER", "FORECOLOR", "HEIGHT   ", "HELPCONTE", "ICON     ",
-    "KEYPREVIE", "LEFT     ", "LINKMODE ", "LINKTOPIC", "MAXBUTTON", "MDICHILD ", "MINBUTTON",
-    "MOUSEPOIN", "NAME     ", "PICTURE  ", "SCALEHEIG", "SCALELEFT", "SCALEMODE"};
+    "FILLCOLOR", "FILLSTYLE", "FONTBOLD ", "FONTITALI", "FONTNAME ", "FONTSIZE ", "FONTSTRIK",
+    "FONTTRANS", "FONTUNDER", "FORECOLOR", "HEIGHT   ", "HELPCONTE", "ICON     ", "KEYPREVIE",
+    "LEFT     ", "LINKMODE ", "LINKTOPIC", "MAXBUTTON", "MDICHILD ", "MINBUTTON", "MOUSEPOIN",
+    "NAME     ", "PICTURE  ", "SCALEHEIG", "SCALELEFT", "SCALEMODE"};
 
-// Every picture-box property that Visual Basic writes before ScaleMode, and ScaleMode.
-constexpr std::array<std::string_view, 39> kPictureBoxKeys = {
+// Every picture-box property that Visual Basic 3 writes before ScaleMode, and ScaleMode.
+constexpr std::array<std::string_view, 38> kPictureBoxKeys = {
     "ALIGN    ", "AUTOREDRA", "AUTOSIZE ", "BACKCOLOR", "BORDERSTY", "CLIPCONTR", "DATAFIELD",
     "DATASOURC", "DRAGICON ", "DRAGMODE ", "DRAWMODE ", "DRAWSTYLE", "DRAWWIDTH", "ENABLED  ",
-    "FILLCOLOR", "FILLSTYLE", "FONTBOLD ", "FONTCHARS", "FONTITALI", "FONTNAME ", "FONTSIZE ",
-    "FONTSTRIK", "FONTTRANS", "FONTUNDER", "FORECOLOR", "HEIGHT   ", "HELPCONTE", "INDEX    ",
-    "LEFT     ", "LINKITEM ", "LINKMODE ", "LINKTIMEO", "LINKTOPIC", "MOUSEPOIN", "NAME     ",
-    "PICTURE  ", "SCALEHEIG", "SCALELEFT", "SCALEMODE"};
+    "FILLCOLOR", "FILLSTYLE", "FONTBOLD ", "FONTITALI", "FONTNAME ", "FONTSIZE ", "FONTSTRIK",
+    "FONTTRANS", "FONTUNDER", "FORECOLOR", "HEIGHT   ", "HELPCONTE", "INDEX    ", "LEFT     ",
+    "LINKITEM ", "LINKMODE ", "LINKTIMEO", "LINKTOPIC", "MOUSEPOIN", "NAME     ", "PICTURE  ",
+    "SCALEHEIG", "SCALELEFT", "SCALEMODE"};
 
 struct StoredKey {
   std::string_view key;
