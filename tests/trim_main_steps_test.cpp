@@ -175,6 +175,62 @@ class TrimMainStepsTest : public QObject {
     QVERIFY(modals.Unexpected().empty());
   }
 
+  // Every menu command's enabled state and check mark, and the backup question, in each state
+  // of the program: started, project picked, form picked, controls chosen, executed.
+  void theMenusFollowTheStateOfTheProgram() {
+    UiSession s;
+    s.LoadAndShow();
+    TrimMain& w = s.Window();
+    ModalScript modals;
+    // The commands whose state changes with the steps; every other one stays enabled.
+    const std::vector<const char*> changing = {
+        "menuOpenProj", "menuBackupProj", "menuConvertAll", "menuSaveCode", "menuCut",
+        "menuCopy",     "menuCode",       "menuPreview",    "menuPrevPage", "MenuNextPage"};
+    const std::vector<const char*> always = {
+        "menuPrintSetup", "menuExit",   "menuAdvice", "menuOptionscmd", "menuContents",
+        "menuOverview",   "menuSearch", "menuTech",   "menuDeep",       "menuAbout"};
+    struct State {
+      std::vector<bool> steps;
+      std::vector<bool> items;  // in the order of changing
+      bool printCode, editMenu, panel, adviceChecked;
+    };
+    const auto check = [&](const char* what, const State& expected) {
+      QCOMPARE(Steps(w), expected.steps);
+      for (std::size_t i = 0; i < changing.size(); ++i)
+        QVERIFY2(Enabled(w, changing[i]) == expected.items[i],
+                 qPrintable(QString::fromLatin1(what) + ": " + changing[i]));
+      for (const char* item : always)
+        QVERIFY2(Enabled(w, item), qPrintable(QString::fromLatin1(what) + ": " + item));
+      QCOMPARE(w.PrintCodeAction()->isEnabled(), expected.printCode);
+      QCOMPARE(w.findChild<QMenu*>("menuEditcmd")->isEnabled(), expected.editMenu);
+      QCOMPARE(w.Panel()->isVisible(), expected.panel);
+      QCOMPARE(w.Action("menuAdvice")->isChecked(), expected.adviceChecked);
+      QCOMPARE(w.Action("menuCode")->isChecked(), !expected.adviceChecked);
+    };
+    const std::vector<bool> noCode = {true,  false, false, false, false,
+                                      false, false, false, false, false};
+    check("started", {{true, false, false, false}, noCode, false, false, false, true});
+    PickSample(s, modals);
+    std::vector<bool> picked = noCode;
+    picked[1] = picked[2] = true;  // the backup command and Convert All Forms
+    check("project picked", {{true, true, false, false}, picked, false, false, true, true});
+    PickMainForm(s, modals);
+    check("form picked", {{true, true, true, false}, picked, false, false, false, true});
+    modals.Then(AddControlsThenOk({"Label lblName", "Shape shpLamp"}));
+    w.PickControlsCommand();
+    check("controls chosen", {{true, true, true, true}, picked, false, false, false, true});
+    s.Script().QueueAnswer(Answer::No);
+    w.ExecuteCommand();
+    // The code of two controls fits on one page: no Previous or Next Page.
+    check("executed", {{false, false, false, false},
+                       {false, true, false, true, true, true, true, true, false, false},
+                       true,
+                       true,
+                       false,
+                       false});
+    QVERIFY(modals.Unexpected().empty());
+  }
+
   void theNewProjectTellsOfTheLinesLeftToReWork() {
     UiSession s;
     // A line that moves the label cannot become a caption call: it is left for the user.
