@@ -231,6 +231,78 @@ class TrimMainStepsTest : public QObject {
     QVERIFY(modals.Unexpected().empty());
   }
 
+  // The controls dialog over a form with a picture box, a shape array, a Begin line in lower
+  // case and a label in a frame: the entries as the form writes them, in the order of their
+  // character codes, kept sorted through the moves; the advice of the choice.
+  void theControlsDialogListsTheFormsControlsInCharacterOrder() {
+    UiSession s;
+    s.LoadAndShow();
+    TrimMain& w = s.Window();
+    const std::string project = s.Projects().Write("odd/ODD.MAK", "ODD.FRM\r\n");
+    s.Projects().Write("odd/ODD.FRM",
+                       "VERSION 2.00\r\n"
+                       "Begin Form frmOdd \r\n"
+                       "   Begin PictureBox picBox \r\n"
+                       "      Begin Label lblIn \r\n"
+                       "      End\r\n"
+                       "   End\r\n"
+                       "   Begin Shape shpA \r\n"
+                       "      Index           =   1\r\n"
+                       "   End\r\n"
+                       "   Begin Shape shpA \r\n"
+                       "      Index           =   0\r\n"
+                       "   End\r\n"
+                       "   begin label lblLower \r\n"
+                       "   End\r\n"
+                       "   Begin Line Line1 \r\n"
+                       "   End\r\n"
+                       "   Begin Frame Frame1 \r\n"
+                       "      Begin Label lblFramed \r\n"
+                       "      End\r\n"
+                       "   End\r\n"
+                       "End\r\n");
+    ModalScript modals;
+    modals.Then(ChooseFile(QString::fromStdString(project)));
+    w.PickProjectCommand();
+    modals.Then(Click("cmdOK"));
+    w.PickFormCommand();
+    QCOMPARE(s.App().statusLines[2], "ODD.FRM is the form you have chosen.");
+    const auto texts = [](const QListWidget* list) {
+      QStringList all;
+      for (int i = 0; i < list->count(); ++i)
+        all << list->item(i)->text();
+      return all;
+    };
+    modals.Then([&](QWidget* d) {
+      auto* available = d->findChild<QListWidget*>("List1");
+      auto* chosen = d->findChild<QListWidget*>("List2");
+      QCOMPARE(d->findChild<QLabel*>("lblFormName")->text(), QStringLiteral("FORM: ODD.FRM"));
+      QCOMPARE(texts(available), (QStringList{"Label picBox.lblIn", "Line Line1", "Shape shpA(0)",
+                                              "Shape shpA(1)", "label lblLower"}));
+      for (const char* entry : {"label lblLower", "Shape shpA(1)", "Label picBox.lblIn"}) {
+        available->setCurrentItem(available->findItems(entry, Qt::MatchExactly).front());
+        d->findChild<QPushButton*>("cmdAdd")->click();
+      }
+      QCOMPARE(texts(chosen),
+               (QStringList{"Label picBox.lblIn", "Shape shpA(1)", "label lblLower"}));
+      QCOMPARE(texts(available), (QStringList{"Line Line1", "Shape shpA(0)"}));
+      chosen->setCurrentRow(1);
+      d->findChild<QPushButton*>("cmdRemove")->click();
+      QCOMPARE(texts(available), (QStringList{"Line Line1", "Shape shpA(0)", "Shape shpA(1)"}));
+      QCOMPARE(texts(chosen), (QStringList{"Label picBox.lblIn", "label lblLower"}));
+      d->findChild<QPushButton*>("cmdOK")->click();
+    });
+    w.PickControlsCommand();
+    QCOMPARE(s.App().conversion.selectedControls,
+             (std::vector<std::string>{"Label picBox.lblIn", "label lblLower"}));
+    QCOMPARE(Drawn(s), (std::vector<std::pair<int, std::string>>{
+                           {1, project + " has been selected as the project."},
+                           {3, "ODD.FRM is the form you have chosen."},
+                           {5, "You have chosen  2 controls for conversion."},
+                           {6, "Use 'Execute' button to recreate these controls in code."}}));
+    QVERIFY(modals.Unexpected().empty());
+  }
+
   void theNewProjectTellsOfTheLinesLeftToReWork() {
     UiSession s;
     // A line that moves the label cannot become a caption call: it is left for the user.
