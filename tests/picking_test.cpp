@@ -2,6 +2,8 @@
 // the order in which the step commands are enabled.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "basic/text.h"
 #include "conversion/picking.h"
 #include "support/conversion_fixture.h"
@@ -221,6 +223,54 @@ TEST(PickForm, AMissingFormIsReportedAndTheStepEnds) {
   EXPECT_EQ(s.app.statusLines[1], "You can select the Form by using the 'Pick Form' button.");
   EXPECT_EQ(s.app.statusLines[2], "");
   EXPECT_FALSE(s.f.t.dialogs.BusyPointer());
+}
+
+// A form saved in the binary format, picked after a form that could be used: the message, and
+// the step ends as early ends do, with Pick Controls disabled again.
+TEST(PickForm, AFormNotSavedAsTextEndsTheStepEarly) {
+  Steps s;
+  s.f.dir.Write("other.frm", std::string("\xFC\x03\x00\x01binary", 10));
+  ASSERT_TRUE(PickProject(s.app, s.picking, s.lists));
+  s.picking.form = "MAIN.FRM";
+  ASSERT_TRUE(PickForm(s.app, s.picking, s.lists));
+  ASSERT_TRUE(s.window.enabled[Command::PickControls]);
+  s.picking.form = "other.frm";
+  EXPECT_FALSE(PickForm(s.app, s.picking, s.lists));
+  ASSERT_EQ(s.f.t.dialogs.Messages().size(), 1u);
+  EXPECT_EQ(s.f.t.dialogs.Messages()[0].text,
+            "other.frm isn't a valid VB text File.\n\r\n\rMake sure this Form is saved in text "
+            "format.\n\r\n\rUse Visual Basic to save this file as text\n\rand try again.");
+  EXPECT_EQ(s.app.statusLines,
+            (std::array<std::string, 6>{
+                s.f.dir.Path() + "PROJ.MAK has been selected as the project.",
+                "You can select the Form by using the 'Pick Form' button.", "", "", "", ""}));
+  EXPECT_FALSE(s.window.enabled[Command::PickControls]);
+  EXPECT_FALSE(s.window.enabled[Command::Execute]);
+  EXPECT_EQ(s.window.pointedAt.back(), Command::PickForm);
+  EXPECT_FALSE(s.f.t.dialogs.BusyPointer());
+  EXPECT_TRUE(s.f.t.dialogs.MainWindowEnabled());
+}
+
+// The work copy cannot be made (a directory holds its name): the message names the form, and
+// the step ends early with the advice of its lines 1 and 2 and Pick Controls disabled.
+TEST(PickForm, AWorkCopyThatCannotBeMadeEndsTheStepEarly) {
+  Steps s;
+  std::filesystem::create_directory(s.f.dir.Path() + "frmMain0.FRM");
+  ASSERT_TRUE(PickProject(s.app, s.picking, s.lists));
+  s.picking.form = "MAIN.FRM";
+  EXPECT_FALSE(PickForm(s.app, s.picking, s.lists));
+  ASSERT_EQ(s.f.t.dialogs.Messages().size(), 1u);
+  EXPECT_EQ(s.f.t.dialogs.Messages()[0].text,
+            "Path/File access error\n\r\n\rQuorva encountered a problem when attempting to copy "
+            "the original form file MAIN.FRM.\n\r\n\rTry again when you're ready.");
+  EXPECT_EQ(s.app.statusLines,
+            (std::array<std::string, 6>{
+                s.f.dir.Path() + "PROJ.MAK has been selected as the project.",
+                "You can select the Form by using the 'Pick Form' button.", "", "", "", ""}));
+  EXPECT_FALSE(s.window.enabled[Command::PickControls]);
+  EXPECT_EQ(s.window.pointedAt.back(), Command::PickForm);
+  EXPECT_FALSE(s.f.t.dialogs.BusyPointer());
+  EXPECT_TRUE(s.f.t.dialogs.MainWindowEnabled());
 }
 
 TEST(PickForm, HidesTheBackupQuestionEvenWhenCancelled) {

@@ -175,6 +175,134 @@ class TrimMainStepsTest : public QObject {
     QVERIFY(modals.Unexpected().empty());
   }
 
+  // Every menu command's enabled state and check mark, and the backup question, in each state
+  // of the program: started, project picked, form picked, controls chosen, executed.
+  void theMenusFollowTheStateOfTheProgram() {
+    UiSession s;
+    s.LoadAndShow();
+    TrimMain& w = s.Window();
+    ModalScript modals;
+    // The commands whose state changes with the steps; every other one stays enabled.
+    const std::vector<const char*> changing = {
+        "menuOpenProj", "menuBackupProj", "menuConvertAll", "menuSaveCode", "menuCut",
+        "menuCopy",     "menuCode",       "menuPreview",    "menuPrevPage", "MenuNextPage"};
+    const std::vector<const char*> always = {
+        "menuPrintSetup", "menuExit",   "menuAdvice", "menuOptionscmd", "menuContents",
+        "menuOverview",   "menuSearch", "menuTech",   "menuDeep",       "menuAbout"};
+    struct State {
+      std::vector<bool> steps;
+      std::vector<bool> items;  // in the order of changing
+      bool printCode, editMenu, panel, adviceChecked;
+    };
+    const auto check = [&](const char* what, const State& expected) {
+      QCOMPARE(Steps(w), expected.steps);
+      for (std::size_t i = 0; i < changing.size(); ++i)
+        QVERIFY2(Enabled(w, changing[i]) == expected.items[i],
+                 qPrintable(QString::fromLatin1(what) + ": " + changing[i]));
+      for (const char* item : always)
+        QVERIFY2(Enabled(w, item), qPrintable(QString::fromLatin1(what) + ": " + item));
+      QCOMPARE(w.PrintCodeAction()->isEnabled(), expected.printCode);
+      QCOMPARE(w.findChild<QMenu*>("menuEditcmd")->isEnabled(), expected.editMenu);
+      QCOMPARE(w.Panel()->isVisible(), expected.panel);
+      QCOMPARE(w.Action("menuAdvice")->isChecked(), expected.adviceChecked);
+      QCOMPARE(w.Action("menuCode")->isChecked(), !expected.adviceChecked);
+    };
+    const std::vector<bool> noCode = {true,  false, false, false, false,
+                                      false, false, false, false, false};
+    check("started", {{true, false, false, false}, noCode, false, false, false, true});
+    PickSample(s, modals);
+    std::vector<bool> picked = noCode;
+    picked[1] = picked[2] = true;  // the backup command and Convert All Forms
+    check("project picked", {{true, true, false, false}, picked, false, false, true, true});
+    PickMainForm(s, modals);
+    check("form picked", {{true, true, true, false}, picked, false, false, false, true});
+    modals.Then(AddControlsThenOk({"Label lblName", "Shape shpLamp"}));
+    w.PickControlsCommand();
+    check("controls chosen", {{true, true, true, true}, picked, false, false, false, true});
+    s.Script().QueueAnswer(Answer::No);
+    w.ExecuteCommand();
+    // The code of two controls fits on one page: no Previous or Next Page.
+    check("executed", {{false, false, false, false},
+                       {false, true, false, true, true, true, true, true, false, false},
+                       true,
+                       true,
+                       false,
+                       false});
+    QVERIFY(modals.Unexpected().empty());
+  }
+
+  // The controls dialog over a form with a picture box, a shape array, a Begin line in lower
+  // case and a label in a frame: the entries as the form writes them, in the order of their
+  // character codes, kept sorted through the moves; the advice of the choice.
+  void theControlsDialogListsTheFormsControlsInCharacterOrder() {
+    UiSession s;
+    s.LoadAndShow();
+    TrimMain& w = s.Window();
+    const std::string project = s.Projects().Write("odd/ODD.MAK", "ODD.FRM\r\n");
+    s.Projects().Write("odd/ODD.FRM",
+                       "VERSION 2.00\r\n"
+                       "Begin Form frmOdd \r\n"
+                       "   Begin PictureBox picBox \r\n"
+                       "      Begin Label lblIn \r\n"
+                       "      End\r\n"
+                       "   End\r\n"
+                       "   Begin Shape shpA \r\n"
+                       "      Index           =   1\r\n"
+                       "   End\r\n"
+                       "   Begin Shape shpA \r\n"
+                       "      Index           =   0\r\n"
+                       "   End\r\n"
+                       "   begin label lblLower \r\n"
+                       "   End\r\n"
+                       "   Begin Line Line1 \r\n"
+                       "   End\r\n"
+                       "   Begin Frame Frame1 \r\n"
+                       "      Begin Label lblFramed \r\n"
+                       "      End\r\n"
+                       "   End\r\n"
+                       "End\r\n");
+    ModalScript modals;
+    modals.Then(ChooseFile(QString::fromStdString(project)));
+    w.PickProjectCommand();
+    modals.Then(Click("cmdOK"));
+    w.PickFormCommand();
+    QCOMPARE(s.App().statusLines[2], "ODD.FRM is the form you have chosen.");
+    const auto texts = [](const QListWidget* list) {
+      QStringList all;
+      for (int i = 0; i < list->count(); ++i)
+        all << list->item(i)->text();
+      return all;
+    };
+    modals.Then([&](QWidget* d) {
+      auto* available = d->findChild<QListWidget*>("List1");
+      auto* chosen = d->findChild<QListWidget*>("List2");
+      QCOMPARE(d->findChild<QLabel*>("lblFormName")->text(), QStringLiteral("FORM: ODD.FRM"));
+      QCOMPARE(texts(available), (QStringList{"Label picBox.lblIn", "Line Line1", "Shape shpA(0)",
+                                              "Shape shpA(1)", "label lblLower"}));
+      for (const char* entry : {"label lblLower", "Shape shpA(1)", "Label picBox.lblIn"}) {
+        available->setCurrentItem(available->findItems(entry, Qt::MatchExactly).front());
+        d->findChild<QPushButton*>("cmdAdd")->click();
+      }
+      QCOMPARE(texts(chosen),
+               (QStringList{"Label picBox.lblIn", "Shape shpA(1)", "label lblLower"}));
+      QCOMPARE(texts(available), (QStringList{"Line Line1", "Shape shpA(0)"}));
+      chosen->setCurrentRow(1);
+      d->findChild<QPushButton*>("cmdRemove")->click();
+      QCOMPARE(texts(available), (QStringList{"Line Line1", "Shape shpA(0)", "Shape shpA(1)"}));
+      QCOMPARE(texts(chosen), (QStringList{"Label picBox.lblIn", "label lblLower"}));
+      d->findChild<QPushButton*>("cmdOK")->click();
+    });
+    w.PickControlsCommand();
+    QCOMPARE(s.App().conversion.selectedControls,
+             (std::vector<std::string>{"Label picBox.lblIn", "label lblLower"}));
+    QCOMPARE(Drawn(s), (std::vector<std::pair<int, std::string>>{
+                           {1, project + " has been selected as the project."},
+                           {3, "ODD.FRM is the form you have chosen."},
+                           {5, "You have chosen  2 controls for conversion."},
+                           {6, "Use 'Execute' button to recreate these controls in code."}}));
+    QVERIFY(modals.Unexpected().empty());
+  }
+
   void theNewProjectTellsOfTheLinesLeftToReWork() {
     UiSession s;
     // A line that moves the label cannot become a caption call: it is left for the user.
