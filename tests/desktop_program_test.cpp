@@ -388,9 +388,15 @@ TEST(DesktopProgram, TabAndEnterPressTheFocusedButtonUnderAWindowManager) {
   ASSERT_TRUE(watch.Focused(backup));
   EXPECT_TRUE(WaitUntil([&] { return testing::CountScreenPixels(kHintYellow) > yellowBefore; }));
   SaveScreen("xvfb-wm-backup-dialog");
+  // Counted with the card on screen: the dialog now covers what it covers of the main window,
+  // whose yellow may have been more or less than when it was counted before.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the card drawn whole
+  const int yellowWithHint = testing::CountScreenPixels(kHintYellow);
   ASSERT_TRUE(keys("{TAB}"));
-  EXPECT_TRUE(WaitUntil([&] { return testing::CountScreenPixels(kHintYellow) == yellowBefore; }) ||
-              watch.Report("the hint repainted away"));
+  // The card alone holds more than a thousand pixels of its yellow (some 3,400).
+  EXPECT_TRUE(
+      WaitUntil([&] { return testing::CountScreenPixels(kHintYellow) + 1000 < yellowWithHint; }) ||
+      watch.Report("the hint repainted away"));
   SaveScreen("xvfb-wm-backup-hint-gone");
   ASSERT_TRUE(keys("{TAB}{TAB}~"));
   ASSERT_TRUE(watch.Gone(backup));
