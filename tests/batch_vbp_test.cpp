@@ -80,9 +80,10 @@ TEST(VbpSaveTarget, TheFilesOfTheMemberLinesAreTheProjects) {
   ASSERT_TRUE(ReadProjectFile(t.platform, app.project, forms, dir.Path() + "P/Project1.vbp",
                               "Project1.vbp"));
   const std::string p = dir.Path() + "P/";
-  for (const std::string listed :
-       {"Forms/frmAbout.frm", "Forms/frmAbout.frx", "Globals.bas", "Classes/CPlayer.cls"}) {
-    // Named as the project names it: a data file with the X of its name.
+  for (const std::string listed : {"Forms/frmAbout.frm", "Forms/frmAbout.frx", "Globals.bas",
+                                   "Classes/CPlayer.cls", "Project1.vbw", "PROJECT1.VBW"}) {
+    // Named as the project names it: a data file with the X of its name, the window positions
+    // beside the project named like it (existing or not).
     const std::optional<std::string> refused = ProjectFileAt(app, p + listed);
     ASSERT_TRUE(refused.has_value()) << listed;
     EXPECT_TRUE(EqualsIgnoreCase(*refused, p + listed)) << *refused;
