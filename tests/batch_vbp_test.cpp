@@ -73,17 +73,20 @@ TEST(VbpSaveTarget, TheFilesOfTheMemberLinesAreTheProjects) {
   testing::TestPlatform t;
   dir.Write("P/Project1.vbp",
             "Type=Exe\nForm=Forms\\frmAbout.frm\nModule=Globals; Globals.bas\n"
-            "Class=CPlayer; Classes/CPlayer.cls\nName=\"Project1\"\n");
+            "Class=CPlayer; Classes/CPlayer.cls\nUserControl=Controls\\ctlDial.ctl\n"
+            "Name=\"Project1\"\n");
   NoMainWindow window;
   Application app(t.platform, window);
   std::vector<std::string> forms;
   ASSERT_TRUE(ReadProjectFile(t.platform, app.project, forms, dir.Path() + "P/Project1.vbp",
                               "Project1.vbp"));
   const std::string p = dir.Path() + "P/";
-  for (const std::string listed : {"Forms/frmAbout.frm", "Forms/frmAbout.frx", "Globals.bas",
-                                   "Classes/CPlayer.cls", "Project1.vbw", "PROJECT1.VBW"}) {
-    // Named as the project names it: a data file with the X of its name, the window positions
-    // beside the project named like it (existing or not).
+  for (const std::string listed :
+       {"Forms/frmAbout.frm", "Forms/frmAbout.frx", "Globals.bas", "Classes/CPlayer.cls",
+        "Project1.vbw", "PROJECT1.VBW", "Controls/ctlDial.ctl", "Controls/ctlDial.ctx"}) {
+    // Named as the project names it: a data file with the X of its name, a user control's
+    // binary companion beside it, the window positions beside the project named like it
+    // (existing or not).
     const std::optional<std::string> refused = ProjectFileAt(app, p + listed);
     ASSERT_TRUE(refused.has_value()) << listed;
     EXPECT_TRUE(EqualsIgnoreCase(*refused, p + listed)) << *refused;

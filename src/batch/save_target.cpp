@@ -83,6 +83,8 @@ std::vector<std::string> ProjectFiles(Application& app, const FormLocalisation& 
   for (std::size_t i = 0, listed = paths.size(); i < listed; ++i) {
     if (IsFormFile(paths[i]))
       paths.push_back(DataFileOf(paths[i]));
+    for (std::string& companion : RelatedCompanions(paths[i]))
+      paths.push_back(std::move(companion));
   }
   return paths;
 }
