@@ -73,7 +73,8 @@ TEST(VbpSaveTarget, TheFilesOfTheMemberLinesAreTheProjects) {
   testing::TestPlatform t;
   dir.Write("P/Project1.vbp",
             "Type=Exe\nForm=Forms\\frmAbout.frm\nModule=Globals; Globals.bas\n"
-            "Class=CPlayer; Classes/CPlayer.cls\nName=\"Project1\"\n");
+            "Class=CPlayer; Classes/CPlayer.cls\nUserControl=Controls\\ctlDial.ctl\n"
+            "Name=\"Project1\"\n");
   NoMainWindow window;
   Application app(t.platform, window);
   std::vector<std::string> forms;
@@ -81,8 +82,11 @@ TEST(VbpSaveTarget, TheFilesOfTheMemberLinesAreTheProjects) {
                               "Project1.vbp"));
   const std::string p = dir.Path() + "P/";
   for (const std::string listed :
-       {"Forms/frmAbout.frm", "Forms/frmAbout.frx", "Globals.bas", "Classes/CPlayer.cls"}) {
-    // Named as the project names it: a data file with the X of its name.
+       {"Forms/frmAbout.frm", "Forms/frmAbout.frx", "Globals.bas", "Classes/CPlayer.cls",
+        "Project1.vbw", "PROJECT1.VBW", "Controls/ctlDial.ctl", "Controls/ctlDial.ctx"}) {
+    // Named as the project names it: a data file with the X of its name, a user control's
+    // binary companion beside it, the window positions beside the project named like it
+    // (existing or not).
     const std::optional<std::string> refused = ProjectFileAt(app, p + listed);
     ASSERT_TRUE(refused.has_value()) << listed;
     EXPECT_TRUE(EqualsIgnoreCase(*refused, p + listed)) << *refused;

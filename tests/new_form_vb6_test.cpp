@@ -252,5 +252,33 @@ TEST(NewFormOfVisualBasic6, TheDescriptionEndsAtTheFormsOwnEnd) {
   EXPECT_EQ(f.dir.Read("HEAD.FRM"), file.substr(0, file.find("Attribute VB_Name")));
 }
 
+// An ActiveX control's properties named like block lines (their lines have an "=") open and
+// close no block: the label after them is still left out, the form's code is still its code,
+// and the description copied ahead of the caption rewriting still ends at the form's End.
+TEST(NewFormOfVisualBasic6, PropertiesNamedLikeBlockLinesOpenAndCloseNoBlock) {
+  ConversionFixture f;
+  std::string file = Vb6File(FormText({"", "Private Sub Form_Paint()", "End Sub"}));
+  const std::string width = "      Width           =   4335\r\n";
+  file.insert(file.find(width) + width.size(),
+              FormText({"      BeginDate       =   36526", "      EndDate         =   40000",
+                        "      End             =   1", "      EndOfWeek       =   7"}));
+  const std::string written = ConvertAndWrite(f, file);
+
+  std::string expected = KeptLines(file);
+  const std::string sub = "Private Sub Form_Paint()\r\n";
+  expected.insert(expected.find(sub) + sub.size(), kCallPaint + "\r\n");
+  expected += AsFormLines(f.app.conversion.generatedCode) + kCaptionStandIn;
+  EXPECT_EQ(written, expected);
+
+  FileResult<std::unique_ptr<OutputFile>> out =
+      f.app.platform.files.OpenOutput(f.dir.Path() + "HEAD.FRM", WriteMode::Replace);
+  ASSERT_TRUE(out.ok());
+  std::optional<LineReader> rest = CopyFormHeader(
+      f.app.platform, LineReader(std::string(file), LineEnds::Any), "FORM1.FRM", *out.value);
+  ASSERT_EQ(out.value->Close(), FileError::None);
+  ASSERT_TRUE(rest.has_value());
+  EXPECT_EQ(f.dir.Read("HEAD.FRM"), file.substr(0, file.find("Attribute VB_Name")));
+}
+
 }  // namespace
 }  // namespace quorva

@@ -58,6 +58,11 @@ std::vector<std::string> ProjectFiles(Application& app, const FormLocalisation& 
   }
   if (!plan.dataFileName.empty())
     paths.push_back(project.projectDir + plan.dataFileName);
+  // The window positions Visual Basic keeps beside a .vbp project, named like it.
+  const std::string_view companion = project.version->project.companionExtension;
+  if (!companion.empty() && !project.formOnly)
+    paths.push_back(project.projectPath.substr(0, project.projectPath.rfind('.')) +
+                    std::string(companion));
   // A form without a project lists nothing else.
   const FileResult<LineReader> lines = project.formOnly
                                            ? FileResult<LineReader>{{}, FileError::FileNotFound}
@@ -78,6 +83,8 @@ std::vector<std::string> ProjectFiles(Application& app, const FormLocalisation& 
   for (std::size_t i = 0, listed = paths.size(); i < listed; ++i) {
     if (IsFormFile(paths[i]))
       paths.push_back(DataFileOf(paths[i]));
+    for (std::string& companion : RelatedCompanions(paths[i]))
+      paths.push_back(std::move(companion));
   }
   return paths;
 }

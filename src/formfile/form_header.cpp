@@ -31,11 +31,13 @@ std::optional<LineReader> CopyFormHeader(Platform& platform, LineReader form,
   std::string line;
   while (form.ReadLine(line)) {
     const std::string upper = UCase(LTrim(line));
-    // A property block's EndProperty (Visual Basic 4 to 6) closes no control.
-    if (upper.starts_with("BEG") && upper.starts_with("BEGIN ")) {
+    // A property block's EndProperty (Visual Basic 4 to 6) closes no control, nor does a
+    // property named like a block line, which has an "=" (EndDate = ...).
+    const bool property = upper.find('=') != std::string::npos;
+    if (upper.starts_with("BEG") && upper.starts_with("BEGIN ") && !property) {
       ++depth;
       formBlockStarted = true;
-    } else if (upper.starts_with("END") && !upper.starts_with("ENDPROPERTY")) {
+    } else if (upper.starts_with("END") && !upper.starts_with("ENDPROPERTY") && !property) {
       --depth;
     }
     if (const FileError error = WriteLine(output, line); error != FileError::None) {

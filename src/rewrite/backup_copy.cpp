@@ -88,20 +88,6 @@ void CopyCompanion(Application& app, const std::string& directory,
   copiedFiles.push_back(actual);
 }
 
-// The binary files Visual Basic 5 and 6 keep beside a user control, property page, user
-// document or designer: the same name with another extension.
-std::vector<std::string> RelatedCompanions(const std::string& path) {
-  static constexpr std::pair<std::string_view, std::string_view> kCompanions[] = {
-      {".CTL", ".ctx"}, {".PAG", ".pgx"}, {".DOB", ".dox"}, {".DSR", ".dsx"}, {".DSR", ".dca"}};
-  std::vector<std::string> companions;
-  const std::string extension = UCase(Right(path, 4));
-  for (const auto& [of, companion] : kCompanions) {
-    if (extension == of)
-      companions.push_back(path.substr(0, path.size() - 4) + std::string(companion));
-  }
-  return companions;
-}
-
 // Copies the related companions of source that exist into folder (ending with "/") under the
 // names they have on disk; false after a message on failure.
 bool CopyRelatedCompanions(Platform& platform, const std::string& source,

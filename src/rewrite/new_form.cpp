@@ -88,7 +88,8 @@ class NewFormWriter {
     // "BeginLine = 0" begins no block. A property block (a control's Font...) is copied as its
     // lines come; it opens and closes no control.
     if (inDescription_) {
-      if (IsPropertyBlockLine(trimmed))
+      // A property named like a block line (BeginDate = ..., End = 1) has an "=".
+      if (IsPropertyBlockLine(trimmed) || trimmed.find('=') != std::string_view::npos)
         return out_.Copied(line, user_);
       if (UCase(Left(trimmed, 5)) == "BEGIN") {
         const std::string control = WithoutOwnLibrary(Mid(trimmed, 6));

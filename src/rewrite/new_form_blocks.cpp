@@ -42,7 +42,8 @@ int NestedBeginLines(std::string_view block) {
   for (std::size_t start = 0; start < block.size();) {
     const std::size_t end = std::min(block.find_first_of("\r\n", start), block.size());
     const std::string_view trimmed = TrimView(block.substr(start, end - start));
-    if (StartsWithIgnoreCase(trimmed, "BEGIN") && !IsPropertyBlockLine(trimmed))
+    if (StartsWithIgnoreCase(trimmed, "BEGIN") && !IsPropertyBlockLine(trimmed) &&
+        trimmed.find('=') == std::string_view::npos)
       ++count;
     start = end + 1;
   }

@@ -25,8 +25,8 @@ bool IsPropertyBlockLine(std::string_view trimmed);
 std::string ReadControlBlockWithProperties(LineReader& form);
 
 // The number of control blocks a text of ReadControlBlockWithProperties opens and leaves open:
-// its Begin lines other than BeginProperty (each a child of the one before, since the first End
-// ends the text).
+// its Begin lines other than BeginProperty and properties named like them, BeginDate = ...
+// (each a child of the one before, since the first End ends the text).
 int NestedBeginLines(std::string_view block);
 
 // The head of a procedure line upper-cased, without its scope (Private, Public) and Static, so

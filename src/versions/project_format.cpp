@@ -1,5 +1,7 @@
 #include "versions/project_format.h"
 
+#include <utility>
+
 #include "basic/text.h"
 
 namespace quorva {
@@ -113,6 +115,18 @@ bool VbpListsApiModule(std::string_view line) {
 }
 
 }  // namespace
+
+std::vector<std::string> RelatedCompanions(const std::string& path) {
+  static constexpr std::pair<std::string_view, std::string_view> kCompanions[] = {
+      {".CTL", ".ctx"}, {".PAG", ".pgx"}, {".DOB", ".dox"}, {".DSR", ".dsx"}, {".DSR", ".dca"}};
+  std::vector<std::string> companions;
+  const std::string extension = UCase(Right(path, 4));
+  for (const auto& [of, companion] : kCompanions) {
+    if (extension == of)
+      companions.push_back(path.substr(0, path.size() - 4) + std::string(companion));
+  }
+  return companions;
+}
 
 const ProjectFormat kMakProject{
     .extension = ".MAK",

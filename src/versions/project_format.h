@@ -36,6 +36,10 @@ enum class ApiModulePlace {
                  // there is none)
 };
 
+// The binary files Visual Basic 5 and 6 keep beside a user control, property page, user
+// document or designer (a related file at path): the same name with another extension.
+std::vector<std::string> RelatedCompanions(const std::string& path);
+
 struct ProjectFormat {
   std::string_view extension;      // of the project file, as Visual Basic writes it: ".MAK"
   std::string_view openFilter;     // the Open Project dialog's filter: "*.mak"
