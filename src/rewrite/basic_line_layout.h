@@ -31,6 +31,10 @@ inline constexpr std::array<unsigned char, 256> kIdentifierClass = [] {
 }();
 }  // namespace detail
 
+// True for a letter of the Basic alphabet (A to Z in either case), with which a name begins.
+inline bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 // True for a character that can be part of a Basic identifier: a letter, a digit or "_".
 // (Inline: the scans ask it of nearly every character of the code.)
 inline bool IsIdentifierChar(char c) {

@@ -10,10 +10,6 @@ namespace quorva {
 
 namespace {
 
-bool IsLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 // Basic's functions that a bare name calls, with no argument: a call is no variable.
 bool IsArgumentlessFunction(std::string_view upperName) {
   constexpr std::array<std::string_view, 14> kNames = {

@@ -22,10 +22,6 @@ namespace {
 
 constexpr std::size_t kShownInMessage = 20;
 
-bool IsLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 std::string TrimBlanksAndTabs(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos)
