@@ -341,11 +341,9 @@ std::vector<std::string> CollectEntries(Application& app, LineReader& form,
     if (!StartsWithIgnoreCase(trimmed, "BEGIN"))
       continue;
     const std::string rest = Trim(Mid(trimmed, 6));
-    // The type is the whole first word: a custom control whose type only begins as these do
-    // (LabelPanel, ShapeButton) is not one of them, and converting it would drop it, and the
-    // controls it holds, from the new form.
-    const std::string type = UCase(rest.substr(0, rest.find_first_of(" \t")));
-    if (type != "LINE" && type != "SHAPE" && type != "LABEL")
+    // A custom control whose type only begins as these do (LabelPanel) is none of them:
+    // converting it would drop it, and the controls it holds, from the new form.
+    if (!IsLabelLineOrShape(rest))
       continue;
     // A type of another library than Visual Basic's own (LabelLib.Fancy) is no label, line or
     // shape; Visual Basic 3's types have no library.

@@ -107,4 +107,10 @@ std::string ControlIndexSuffix(const std::string& blockText) {
   return {};
 }
 
+bool IsLabelLineOrShape(std::string_view control) {
+  const std::string_view type = control.substr(0, control.find_first_of(" \t"));
+  return EqualsIgnoreCase(type, "LABEL") || EqualsIgnoreCase(type, "LINE") ||
+         EqualsIgnoreCase(type, "SHAPE");
+}
+
 }  // namespace quorva

@@ -2,10 +2,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/lines.h"
 
 namespace quorva {
+
+// True when a Begin line's control (the text after "Begin ", without the library of Visual
+// Basic 4 to 6: "Label Label1") is a label, line or shape: its type, the first word, is one of
+// them in any letter case. A custom control whose type only begins so (LabelPanel) is not.
+bool IsLabelLineOrShape(std::string_view control);
 
 // The control's Index value (trimmed), read from the lines ahead; empty when a line with
 // END at position 1 or 2 comes first or the file ends. The lines read are consumed. A line
